@@ -5,6 +5,7 @@
 
 #include "cli/calendar_command.h"
 #include "cli/cli_error.h"
+#include "cli/foal_command.h"
 #include "cli/record_command.h"
 #include "state/rng.h"
 
@@ -16,7 +17,9 @@ constexpr const char* kUsage =
     "usage: zekra-cli COMMAND ...\n"
     "  record dump FILE               print a record file as JSON\n"
     "  record write JSON_FILE OUT     write a record file from such JSON (- reads stdin)\n"
-    "  calendar [--class C] [WEEK ...] the races of the weeks (default 0..200) as JSON\n";
+    "  calendar [--class C] [WEEK ...] the races of the weeks (default 0..200) as JSON\n"
+    "  foal [--name NAME] [--answers LIST] (--seed N | --draws LIST) [--out FILE]\n"
+    "                                 create a foal headless and print it\n";
 
 }  // namespace
 
@@ -32,6 +35,8 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
       recordCommand(rest, out);
     } else if (arguments[0] == "calendar") {
       calendarCommand(rest, out);
+    } else if (arguments[0] == "foal") {
+      foalCommand(rest, out);
     } else {
       throw BadInput("unknown command '" + arguments[0] + "'");
     }
