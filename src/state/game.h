@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "calendar/race_data.h"
+#include "calendar/race_table_screen.h"
 #include "foal/foal_screen.h"
 #include "state/host.h"
 #include "state/integer_math.h"
@@ -47,6 +48,8 @@ class Game {
   RaceData LastRace;
   // The screens' state and controls.
   FoalScreen Form3;
+  RaceTableScreen FormRaceMap;
+  EntryScreen Entry;
 
   Rng& rng;
   Host& host;
