@@ -8,7 +8,6 @@
 #include "foal/score_tables.h"
 #include "state/game.h"
 #include "state/shared_helpers.h"
-#include "state/text_codec.h"
 
 namespace zekra {
 
@@ -76,7 +75,8 @@ void LoadFoalScreen(Game& game, const std::optional<std::string>& givenName) {
   if (givenName) {
     EditFoalName(game, *givenName);
   } else {
-    const auto k = static_cast<std::size_t>(std::floor(static_cast<double>(game.rng.next()) * 21));
+    const auto k = static_cast<std::size_t>(
+        std::floor(static_cast<double>(game.rng.next()) * kDefaultNames.size()));
     EditFoalName(game, kDefaultNames.at(k));
   }
   game.Form3.QuestionNo = kFirstPage;
