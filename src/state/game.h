@@ -7,6 +7,8 @@
 #include "state/integer_math.h"
 #include "state/rng.h"
 #include "state/zekra_record.h"
+#include "training/care_selection.h"
+#include "training/main_screen_view.h"
 
 namespace zekra {
 
@@ -38,6 +40,9 @@ class Game {
   ZekraRecord MyZekra;
   Integer ViewWeek = 0;  // the first week the race table shows
   Integer MusicOn = -1;  // -1 music on, 0 off
+
+  zekra::CareSelection CareSelection;  // the week's care choices, never saved
+  MainScreenView Form1;                // the main screen's care and ranch controls
 
   Rng& rng;
   Host& host;
