@@ -244,6 +244,22 @@ Integer FaceStateOf(Integer mood) {
   return 6;
 }
 
+Integer BaseGrade(Game& game, Integer intensity) {
+  const ZekraRecord& horse = game.MyZekra;
+  Integer G = conditionGrade(horse.Mood, horse.Vitality);
+  if (horse.FaceState == 3) G = R(floorOf(8 * static_cast<double>(game.rng.next())) - 4 + G);
+  if (horse.FaceState == 6) G = R(floorOf(15 * static_cast<double>(game.rng.next())) - 8 + G);
+  const double i = intensity;
+  return R((G - (horse.Fatigue - 20) / 20.0) * (i + 1) / 2 + horse.Affection.value() / 30);
+}
+
+float SuccessFactor(Game& game) {
+  const double r1 = game.rng.next();
+  const double r2 = game.rng.next();
+  const float S = static_cast<float>(r2 + game.MyZekra.TrainerEffect[kTrainingSuccess] * r1 / 200);
+  return S > 1.0F ? 1.0F : S;
+}
+
 Integer TrainingEffect(Game& game, Integer menu, Integer intensity) {
   ZekraRecord& horse = game.MyZekra;
   Rng& rng = game.rng;
@@ -253,19 +269,10 @@ Integer TrainingEffect(Game& game, Integer menu, Integer intensity) {
   // still reads the temper the face would show.
   horse.FaceState = FaceStateOf(horse.Mood);
 
-  Integer G = conditionGrade(horse.Mood, horse.Vitality);
-  if (horse.FaceState == 3) G = R(floorOf(8 * r()) - 4 + G);
-  if (horse.FaceState == 6) G = R(floorOf(15 * r()) - 8 + G);
-
-  const double i = intensity;
-  G = R((G - (horse.Fatigue - 20) / 20.0) * (i + 1) / 2 + horse.Affection.value() / 30);
-
-  const double r1 = r();
-  const double r2 = r();
-  float S = static_cast<float>(r2 + horse.TrainerEffect[kTrainingSuccess] * r1 / 200);
-  if (S > 1.0F) S = 1.0F;
-
-  const Training training{i, static_cast<double>(G), S, horse.Facilities};
+  const Integer G = BaseGrade(game, intensity);
+  const float S = SuccessFactor(game);
+  const Training training{static_cast<double>(intensity), static_cast<double>(G), S,
+                          horse.Facilities};
   Deltas d;
   switch (menu) {
     case kWoodChips: d = woodChips(training); break;
