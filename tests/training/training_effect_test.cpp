@@ -379,7 +379,7 @@ TEST(TrainingEffect, GentleGradesStopAtMinusThree) {
   EXPECT_EQ(week.rng.drawsLeft(), 0U);
 }
 
-TEST(TrainingEffect, UnknownMenuChangesOnlyWhatTheApplyStepAndLimitsDo) {
+TEST(TrainingEffect, AnUnknownMenuTrainsNothing) {
   ScriptedGame week(weekWithFactor(0.5F));
   week.horse() = roomyHorse();
   week.horse().Facilities.Stable = 0;
