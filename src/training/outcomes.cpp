@@ -90,7 +90,7 @@ Integer FeedEffect(Game& game, Integer feed, Integer amount) {
   // Rounding 30·r makes 0 and 30 half as likely as the draws between.
   const auto e = static_cast<int>(roundHalfEven(30 * static_cast<double>(game.rng.next())));
   if (feed == 4 || feed == 5) {
-    const double r = game.rng.next();
+    const auto r = static_cast<double>(game.rng.next());
     horse.Weight = checked(horse.Weight + static_cast<long long>(std::floor(amount / 2.0 + r + 2)));
   }
   if (feed < 0 || static_cast<std::size_t>(feed) >= kFeedOutcomes.size()) return 0;

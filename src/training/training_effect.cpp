@@ -254,8 +254,8 @@ Integer BaseGrade(Game& game, Integer intensity) {
 }
 
 float SuccessFactor(Game& game) {
-  const double r1 = game.rng.next();
-  const double r2 = game.rng.next();
+  const auto r1 = static_cast<double>(game.rng.next());
+  const auto r2 = static_cast<double>(game.rng.next());
   const float S = static_cast<float>(r2 + game.MyZekra.TrainerEffect[kTrainingSuccess] * r1 / 200);
   return S > 1.0F ? 1.0F : S;
 }
