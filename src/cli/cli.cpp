@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "cli/calendar_command.h"
+#include "cli/care_command.h"
 #include "cli/cli_error.h"
 #include "cli/foal_command.h"
 #include "cli/record_command.h"
@@ -19,7 +20,10 @@ constexpr const char* kUsage =
     "  record write JSON_FILE OUT     write a record file from such JSON (- reads stdin)\n"
     "  calendar [--class C] [WEEK ...] the races of the weeks (default 0..200) as JSON\n"
     "  foal [--name NAME] [--answers LIST] (--seed N | --draws LIST) [--out FILE]\n"
-    "                                 create a foal headless and print it\n";
+    "                                 create a foal headless and print it\n"
+    "  care --horse FILE [--training T] [--intensity I] [--feed F] [--amount A]\n"
+    "       [--trainer R] [--won-class C] (--seed N | --draws LIST)\n"
+    "                                 one week of care for a horse, as JSON\n";
 
 }  // namespace
 
@@ -37,6 +41,8 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
       calendarCommand(rest, out);
     } else if (arguments[0] == "foal") {
       foalCommand(rest, out);
+    } else if (arguments[0] == "care") {
+      careCommand(rest, out);
     } else {
       throw BadInput("unknown command '" + arguments[0] + "'");
     }

@@ -10,6 +10,8 @@
 #include "state/integer_math.h"
 #include "state/rng.h"
 #include "state/zekra_record.h"
+#include "training/care_selection.h"
+#include "training/main_screen_view.h"
 
 namespace zekra {
 
@@ -50,6 +52,8 @@ class Game {
   FoalScreen Form3;
   RaceTableScreen FormRaceMap;
   EntryScreen Entry;
+  zekra::CareSelection CareSelection;  // the week's care choices, never saved
+  MainScreenView Form1;                // the main screen's care and ranch controls
 
   Rng& rng;
   Host& host;
