@@ -139,10 +139,11 @@ void careCommand(const std::vector<std::string>& arguments, std::ostream& out) {
   // The main screen as it stands for this horse in the week after the race.
   if (request.wonClass) OfferRaceWinRewards(game, *request.wonClass);
   RefreshCareOptions(game);
-  clickChoices(game, request);
 
+  // A damaged horse can overflow as early as a trainer's click sets its rates.
   CareOutcome outcome;
   try {
+    clickChoices(game, request);
     outcome = RunWeeklyCare(game);
   } catch (const OverflowError& failure) {
     throw BadInput(request.horse + ": the week's care stopped: " + failure.what());

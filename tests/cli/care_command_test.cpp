@@ -209,6 +209,13 @@ TEST_F(CareCommand, AnOverflowingHorseIsRefused) {
   horse.Stamina = 32760;
   writeHorse(horse);
   EXPECT_NE(refusal({"--intensity", "1", "--seed", "1"}).find("overflow"), std::string::npos);
+
+  // Nogisa's three points on a fatigue-recovery base that is already at the top.
+  horse = testing::careHorse();
+  horse.Affection = Number::ofInteger(50);
+  horse.TrainerEffectBase[0] = 32767;
+  writeHorse(horse);
+  EXPECT_NE(refusal({"--trainer", "1", "--seed", "1"}).find("overflow"), std::string::npos);
 }
 
 }  // namespace

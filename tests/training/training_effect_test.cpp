@@ -63,6 +63,17 @@ const std::vector<MenuExample> kMenuExamples = {
        h.Stamina = 84, h.StaminaBase = 104, h.Speed = 72, h.Power = 62;
        h.Guts = 32, h.GutsBase = 41, h.Weight = 477;
      }},
+    {"WoodChipsFull", kWoodChips, 2, none, draws({0.625F, 0.75F}), 33,
+     // G = R(1.8 × 3/2 + 0.3) = 3, S = 0.875; ΔStamina 11, ΔStaminaBase 7,
+     // ΔSpeed R(4.25) = 4, ΔMood −4, ΔVitality −6, ΔWeight −9, ΔFatigue
+     // 5·2² − 5 = 15, ΔGuts R(0.5 × 0.875 × 2²) = R(1.75) = 2; gains 26;
+     // fatigue 38 becomes 36.
+     [](ZekraRecord& h) {
+       h.FaceState = 0;
+       h.Mood = 87, h.Vitality = 64, h.Fatigue = 36;
+       h.Stamina = 102, h.StaminaBase = 107, h.Speed = 78, h.Power = 64;
+       h.Guts = 36, h.GutsBase = 42, h.Weight = 471;
+     }},
     {"DirtFullWithTemper", kDirt, 2, [](ZekraRecord& h) { h.Mood = 60; },
      draws({0.8125F, 0.625F, 0.75F}), 44,
      // Face 3, temper ⌊6.5⌋ − 4 = +2 on class 1; G = R(4.5) = 4, S = 0.875;
@@ -91,6 +102,17 @@ const std::vector<MenuExample> kMenuExamples = {
        h.Mood = 93, h.Vitality = 75, h.Fatigue = 19;
        h.Speed = 74, h.SpeedBase = 94, h.Power = 62;
        h.Guts = 32, h.GutsBase = 41, h.Weight = 477;
+     }},
+    {"TurfFull", kTurf, 2, none, draws({0.625F, 0.75F}), 28,
+     // G = 3, S = 0.875; ΔStaminaBase R(2 − 2·2 + 0.375) = −2, ΔSpeed
+     // R(10.5) = 10, ΔSpeedBase 7, ΔMood 2 − 17, ΔVitality −15, ΔFatigue
+     // 4·2² − 4 = 12, ΔGuts R(0.7 × 0.875 × 2²) = R(2.45) = 2; gains 21;
+     // fatigue 35 becomes R(33.75) = 34.
+     [](ZekraRecord& h) {
+       h.FaceState = 0;
+       h.Mood = 76, h.Vitality = 55, h.Fatigue = 34;
+       h.Stamina = 88, h.StaminaBase = 98, h.Speed = 90, h.SpeedBase = 97, h.Power = 62;
+       h.Guts = 36, h.GutsBase = 42, h.Weight = 471;
      }},
     {"SlopeStrongInABadTemper", kSlope, 1, [](ZekraRecord& h) { h.Mood = 30; },
      draws({0.125F, 0.625F, 0.8125F}), 25,
@@ -387,6 +409,7 @@ TEST(TrainingEffect, AnUnknownMenuTrainsNothing) {
   expected.FaceState = 0;
   EXPECT_EQ(TrainingEffect(week.game, 9, 1), 7);
   EXPECT_EQ(recordDifference(week.horse(), expected), "");
+  EXPECT_EQ(week.rng.drawsLeft(), 0U);
 }
 
 TEST(FaceStateOf, FollowsTheMood) {
