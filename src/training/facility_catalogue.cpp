@@ -2,8 +2,6 @@
 
 namespace zekra {
 
-const std::array<Integer, kFacilities> kFacilityTopLevel = {5, 3, 3, 3, 3, 3, 3, 2};
-
 namespace {
 constexpr std::array<std::string_view, 6> kBuildingLevels = {"設備無し", "小規模", "中規模",
                                                              "大規模"};

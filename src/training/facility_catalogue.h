@@ -15,9 +15,6 @@ inline constexpr Integer kPoolFacility = 1;
 inline constexpr Integer kSpecialTrainingFacility = 2;
 inline constexpr Integer kRecorderFacility = 7;
 
-// The highest level of each facility.
-extern const std::array<Integer, kFacilities> kFacilityTopLevel;
-
 // The level names of each facility's label; a level past the list has none.
 extern const std::array<std::array<std::string_view, 6>, kFacilities> kFacilityLevelNames;
 

@@ -1,6 +1,7 @@
 #include "training/training_effect.h"
 
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -37,6 +38,9 @@ struct MenuExample {
   Integer grade;
   std::function<void(ZekraRecord&)> changes;
 };
+
+// Test logs name an example instead of dumping its bytes.
+void PrintTo(const MenuExample& example, std::ostream* out) { *out << example.name; }
 
 void none(ZekraRecord&) {}
 
