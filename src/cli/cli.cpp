@@ -3,6 +3,7 @@
 #include <exception>
 #include <ostream>
 
+#include "cli/bench_command.h"
 #include "cli/cli_error.h"
 #include "cli/record_command.h"
 #include "state/rng.h"
@@ -14,7 +15,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: zekra-cli COMMAND ...\n"
     "  record dump FILE               print a record file as JSON\n"
-    "  record write JSON_FILE OUT     write a record file from such JSON (- reads stdin)\n";
+    "  record write JSON_FILE OUT     write a record file from such JSON (- reads stdin)\n"
+    "  bench                          race engine figures on a fixed workload\n";
 
 }  // namespace
 
@@ -28,6 +30,8 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
     if (arguments[0] == "record") {
       recordCommand(rest, out);
+    } else if (arguments[0] == "bench") {
+      benchCommand(rest, out);
     } else {
       throw BadInput("unknown command '" + arguments[0] + "'");
     }

@@ -33,17 +33,14 @@ void appendNumber(std::string& text, long long value) {
   text.append(buffer.data(), end);
 }
 
-// The clock into `text` without a temporary.
+// The clock into `text` in place; its few characters never need the heap.
 void writeClock(std::string& text, std::int32_t tick) {
-  std::array<char, 40> buffer{};
-  char* out = buffer.data();
-  char* const last = buffer.data() + buffer.size();
-  out = std::to_chars(out, last, tick / 600).ptr;
-  *out++ = ':';
-  out = std::to_chars(out, last, (tick % 600) / 10).ptr;
-  *out++ = ':';
-  out = std::to_chars(out, last, tick % 10).ptr;
-  text.assign(buffer.data(), out);
+  text.clear();
+  appendNumber(text, tick / 600);
+  text.push_back(':');
+  appendNumber(text, (tick % 600) / 10);
+  text.push_back(':');
+  appendNumber(text, tick % 10);
 }
 
 void paintStyleBoxes(RaceCardRow& row, Integer style) {

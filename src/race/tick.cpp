@@ -5,10 +5,13 @@
 
 #include "race/interactions.h"
 #include "race/race_view.h"
+#include "race/tick_arithmetic.h"
 
 namespace zekra {
 
 namespace {
+
+using namespace tick_arithmetic;
 
 constexpr double kDrag = 0.65 / 15;
 constexpr int kStartCommentTicks[] = {80, 100};
@@ -47,24 +50,24 @@ void cruise(RaceState& race, std::size_t i, const Pushes& p, Integer gap, double
   }
   const double r = rng.next();
   if (r * 100 + keenness - runner.AbilityBlock.Abilities[30] / 12.0 > 100) {
-    excitement = checked(excitement + 50);  // a keen horse pulls hard
+    excitement = narrow(excitement + 50);  // a keen horse pulls hard
   }
   if (excitement > 90) {
     stamina -= 74;
     velocity += (p.push4 + p.push3) / 2;
-    excitement = checked(excitement - 4);
+    excitement = narrow(excitement - 4);
   } else if (excitement > 60) {
     stamina -= 50;
     velocity += p.push3;
-    excitement = checked(excitement - 3);
+    excitement = narrow(excitement - 3);
   } else if (excitement > 30) {
     stamina -= 24;
     velocity += p.push2;
-    excitement = checked(excitement - 2);
+    excitement = narrow(excitement - 2);
   } else {
     stamina -= 3;
     velocity += p.push1;
-    if (excitement > 0) excitement = checked(excitement - 1);
+    if (excitement > 0) excitement = narrow(excitement - 1);
   }
   if (stamina < 2000) stamina = 2000;  // a cruising runner keeps its reserve
 }
@@ -101,28 +104,28 @@ void pushByPhase(RaceState& race, std::size_t i, const Pushes& p, Integer gap, I
   } else if (10 * sd + 300 - 50 * s > centre) {
     stamina -= 35;
     velocity += p.push3;
-  } else if (centre < checked(checked(400 - checked(50 * s)) + checked(3 * gap))) {
+  } else if (centre < narrow(narrow(400 - narrow(50 * s)) + narrow(3 * gap))) {
     stamina -= 15;
     velocity += p.push2;
-  } else if (remaining > checked(checked(700 - checked(3 * gap)) - checked(10 * s))) {
+  } else if (remaining > narrow(narrow(700 - narrow(3 * gap)) - narrow(10 * s))) {
     cruise(race, i, p, gap, keenness, rng);
   } else {
-    const Integer threeGaps = checked(3 * gap);
-    const Integer runIn = checked(remaining - checked(40 * c));
-    if (runIn > checked(checked(450 - threeGaps) - checked(10 * s))) {
+    const Integer threeGaps = narrow(3 * gap);
+    const Integer runIn = narrow(remaining - narrow(40 * c));
+    if (runIn > narrow(narrow(450 - threeGaps) - narrow(10 * s))) {
       stamina -= 12;
       velocity += p.push2;
-    } else if (runIn > checked(checked(350 - threeGaps) - checked(20 * s))) {
+    } else if (runIn > narrow(narrow(350 - threeGaps) - narrow(20 * s))) {
       stamina -= 35;
       velocity += p.push3;
-    } else if (runIn > checked(checked(250 - threeGaps) - checked(30 * s))) {
+    } else if (runIn > narrow(narrow(250 - threeGaps) - narrow(30 * s))) {
       stamina -= 50;
       velocity += (p.push4 + p.push3) / 2;
     } else {
       stamina += runner.Guts / 6.0;
       // Both sides are worked out, as the game does.
-      const bool holdsOn = checked(remaining - checked(30 * c)) >= checked(checked(40 * s) + 150);
-      const bool shortOfBreath = stamina <= checked(10 * remaining);
+      const bool holdsOn = narrow(remaining - narrow(30 * c)) >= narrow(narrow(40 * s) + 150);
+      const bool shortOfBreath = stamina <= narrow(10 * remaining);
       if (holdsOn || shortOfBreath) {
         stamina -= 15;
         velocity += p.push1;
@@ -155,8 +158,8 @@ void runnerTick(RaceState& race, std::size_t i, double& tickPush, double keennes
     p.push3 = p.push2 + power / 120;
     p.push4 = p.push3 + power / 120;
     const double fade = (1 - race.Entrants[i].Guts / 4000.0) * 0.9 / 15;
-    const Integer gap = roundToInteger(position - race.FieldCentre);
-    const Integer remaining = roundToInteger(distance - race.FieldCentre);
+    const Integer gap = nearest(position - race.FieldCentre);
+    const Integer remaining = nearest(distance - race.FieldCentre);
     tickPush = p.push1;
 
     pushByPhase(race, i, p, gap, remaining, keenness, rng);
@@ -182,11 +185,11 @@ void RaceTick(RaceState& race, Rng& rng) {
   const RaceData& def = race.RaceDef;
   const auto n = static_cast<std::size_t>(def.Runners);
   const Integer distance = def.Distance;
-  const double keenness = checked(5000 - distance) / 2000.0;
+  const double keenness = narrow(5000 - distance) / 2000.0;
   for (const int tick : kStartCommentTicks) {
     if (race.Tick == tick) race.calls->startComment(race, race.Tick);
   }
-  const bool tactics = race.Tick == distance / 5 || race.Tick == checked(2 * distance) / 5;
+  const bool tactics = race.Tick == distance / 5 || race.Tick == narrow(2 * distance) / 5;
 
   double tickPush = 0;
   for (std::size_t i = 1; i <= n; ++i) {
@@ -243,7 +246,7 @@ void PlaceFinishers(RaceState& race) {
     } else if (race.PlacesGiven == 1) {
       race.calls->announceSecond(race, gate);
     }
-    race.PlacesGiven = checked(race.PlacesGiven + 1);
+    race.PlacesGiven = narrow(race.PlacesGiven + 1);
     race.Entrants[finishers[k]].RecentPlaces[0] = race.PlacesGiven;
     AddToResultLine(race.view, race.PlacesGiven, gate);
   }

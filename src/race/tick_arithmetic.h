@@ -1,0 +1,26 @@
+#pragma once
+
+#include "state/integer_math.h"
+
+// The 16-bit arithmetic of the tick, inlined for its hot loop. Values in
+// range take the fast path; anything else goes to the shared helpers, which
+// raise the overflow.
+namespace zekra::tick_arithmetic {
+
+inline Integer narrow(long long value) {
+  if (value < -32768 || value > 32767) return checked(value);
+  return static_cast<Integer>(value);
+}
+
+// R(x): nearest, halves to even. Adding and taking away 1.5·2^52 leaves the
+// nearest whole number under the default rounding, exactly for |x| < 2^51.
+inline Integer nearest(double x) {
+  if (x > -40000.0 && x < 40000.0) {
+    constexpr double kShift = 0x1.8p52;
+    const double whole = (x + kShift) - kShift;
+    if (whole >= -32768.0 && whole <= 32767.0) return static_cast<Integer>(whole);
+  }
+  return roundToInteger(x);
+}
+
+}  // namespace zekra::tick_arithmetic
