@@ -25,10 +25,10 @@ int runToTheEnd(RaceState& race, Rng& rng) {
 }
 
 TEST(WholeRace, PlacesAreAPermutationAndNamesAreDistinct) {
-  const RaceData races[] = {
-      raceOf(8, 2400, 0, 16, 2, 4), raceOf(0, 1200, 1, 10, 1, 1), raceOf(11, 2000, 0, 16, 2, 3),
-      raceOf(10, 2423, 0, 16, 1, 4), raceOf(6, 3300, 2, 14, 2, 5), raceOf(7, 1600, 0, 15, 1, 2),
-      raceOf(5, 1000, 0, 13, 0, 0)};
+  const RaceData races[] = {raceOf(8, 2400, 0, 16, 2, 4),  raceOf(0, 1200, 1, 10, 1, 1),
+                            raceOf(11, 2000, 0, 16, 2, 3), raceOf(10, 2423, 0, 16, 1, 4),
+                            raceOf(6, 3300, 2, 14, 2, 5),  raceOf(7, 1600, 0, 15, 1, 2),
+                            raceOf(5, 1000, 0, 13, 0, 0)};
   for (const RaceData& def : races) {
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
       SeededRng rng(seed * 7919 + static_cast<std::uint64_t>(def.RaceClass));
