@@ -4,7 +4,9 @@
 #include <ostream>
 
 #include "cli/bench_command.h"
+#include "cli/calendar_command.h"
 #include "cli/cli_error.h"
+#include "cli/foal_command.h"
 #include "cli/record_command.h"
 #include "state/rng.h"
 
@@ -16,6 +18,9 @@ constexpr const char* kUsage =
     "usage: zekra-cli COMMAND ...\n"
     "  record dump FILE               print a record file as JSON\n"
     "  record write JSON_FILE OUT     write a record file from such JSON (- reads stdin)\n"
+    "  calendar [--class C] [WEEK ...] the races of the weeks (default 0..200) as JSON\n"
+    "  foal [--name NAME] [--answers LIST] (--seed N | --draws LIST) [--out FILE]\n"
+    "                                 create a foal headless and print it\n"
     "  bench                          race engine figures on a fixed workload\n";
 
 }  // namespace
@@ -30,6 +35,10 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
     if (arguments[0] == "record") {
       recordCommand(rest, out);
+    } else if (arguments[0] == "calendar") {
+      calendarCommand(rest, out);
+    } else if (arguments[0] == "foal") {
+      foalCommand(rest, out);
     } else if (arguments[0] == "bench") {
       benchCommand(rest, out);
     } else {

@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <utility>
 
+#include "calendar/race_data.h"
+#include "calendar/race_table_screen.h"
+#include "foal/foal_screen.h"
 #include "state/host.h"
 #include "state/integer_math.h"
 #include "state/rng.h"
@@ -38,6 +41,15 @@ class Game {
   ZekraRecord MyZekra;
   Integer ViewWeek = 0;  // the first week the race table shows
   Integer MusicOn = -1;  // -1 music on, 0 off
+
+  // The week whose race was picked last on the race table, and the race run
+  // last (settlement keeps it for the special abilities' level-up).
+  Integer PickedWeek = 0;
+  RaceData LastRace;
+  // The screens' state and controls.
+  FoalScreen Form3;
+  RaceTableScreen FormRaceMap;
+  EntryScreen Entry;
 
   Rng& rng;
   Host& host;

@@ -33,4 +33,15 @@ echo '{"Name": "x"}' >"$work/bad.json"
 "$cli" record write "$work/bad.json" "$work/bad.dat" 2>/dev/null
 [ $? -eq 2 ] || fail "incomplete JSON: exit status is not 2"
 [ -e "$work/bad.dat" ] && fail "a refused write left a file"
+"$cli" calendar --class 5 44 >"$work/derby.json" || fail "calendar failed"
+grep -q '"RaceName": "英ダービー"' "$work/derby.json" || fail "week 44 is not the derby"
+"$cli" calendar --class 13 2>/dev/null
+[ $? -eq 2 ] || fail "calendar with class 13: exit status is not 2"
+
+"$cli" foal --seed 7 --out "$work/foal.dat" >"$work/foal.json" || fail "foal failed"
+"$cli" record dump "$work/foal.dat" >"$work/foal-dump.json" || fail "dump of the foal failed"
+grep -q '"EntryWeek": -1' "$work/foal-dump.json" || fail "the foal's file is not a new foal"
+"$cli" foal --draws 0.5,0.5 --out "$work/short.dat" 2>/dev/null
+[ $? -eq 2 ] || fail "foal with too few draws: exit status is not 2"
+[ -e "$work/short.dat" ] && fail "a foal that ran out of draws left a file"
 echo "zekra-cli end to end: all checks passed"

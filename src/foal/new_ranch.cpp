@@ -1,0 +1,26 @@
+#include "foal/new_ranch.h"
+
+#include "foal/foal_creation.h"
+#include "state/game.h"
+
+namespace zekra {
+
+void NewFoal(Game& game) {
+  LoadFoalScreen(game);
+  game.host.hideScreen(Screen::Form1);
+  game.host.hideScreen(Screen::FormRaceMap);
+  game.host.showScreen(Screen::Form3, ShowMode::Modeless);
+}
+
+void CreateNewRanch(Game& game) {
+  game.host.unloadScreen(Screen::FormNewGame);
+  NewFoal(game);
+}
+
+void ContinueRanch(Game& game) {
+  game.host.unloadScreen(Screen::FormNewGame);
+  game.host.showScreen(Screen::Form1, ShowMode::Modeless);
+  game.host.showScreen(Screen::FormRaceMap, ShowMode::Modeless);
+}
+
+}  // namespace zekra
