@@ -7,6 +7,7 @@
 #include "cli/calendar_command.h"
 #include "cli/cli_error.h"
 #include "cli/foal_command.h"
+#include "cli/race_command.h"
 #include "cli/record_command.h"
 #include "state/rng.h"
 
@@ -21,6 +22,8 @@ constexpr const char* kUsage =
     "  calendar [--class C] [WEEK ...] the races of the weeks (default 0..200) as JSON\n"
     "  foal [--name NAME] [--answers LIST] (--seed N | --draws LIST) [--out FILE]\n"
     "                                 create a foal headless and print it\n"
+    "  race --seed N --week W [--class C] [--horse FILE] [--draws-file FILE] [--trace FILE]\n"
+    "                                 run one race headless and print it\n"
     "  bench                          race engine figures on a fixed workload\n";
 
 }  // namespace
@@ -39,6 +42,8 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
       calendarCommand(rest, out);
     } else if (arguments[0] == "foal") {
       foalCommand(rest, out);
+    } else if (arguments[0] == "race") {
+      raceCommand(rest, out);
     } else if (arguments[0] == "bench") {
       benchCommand(rest, out);
     } else {

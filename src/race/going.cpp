@@ -3,11 +3,12 @@
 #include <array>
 #include <cmath>
 
+#include "calendar/race_calendar.h"
+
 namespace zekra {
 
 namespace {
 
-constexpr Integer kDirt = 1;
 constexpr Integer kDirtGoingShift = 3;
 
 const std::array<const char*, 6> kWeatherPhrases = {
@@ -19,6 +20,7 @@ const std::array<const char*, 6> kWeatherPhrases = {
 
 void SetGoing(RaceState& race, Rng& rng) {
   RaceData& def = race.RaceDef;
+  race.view.LDat[0] = SurfaceName(def.Surface);
   race.view.LDat[1] = std::to_string(def.Distance) + "M";
   race.view.LDat[2] = def.RaceName;
 
@@ -28,7 +30,7 @@ void SetGoing(RaceState& race, Rng& rng) {
   const double drawn = std::floor(r1 * 6 * r2 * 6) / 6 + def.Going;
   def.Going = checked(roundToInteger(drawn) % 6);
   race.view.LBaba = GoingLabel(def.Going);
-  if (def.Surface == kDirt) def.Going = checked(def.Going + kDirtGoingShift);
+  if (def.Surface == surface::kDirt) def.Going = checked(def.Going + kDirtGoingShift);
 }
 
 std::string GoingLabel(Integer going) {
@@ -44,7 +46,7 @@ std::string GoingLabel(Integer going) {
 }
 
 std::string WeatherPhrase(const RaceData& race) {
-  const int weather = race.Surface == kDirt ? race.Going - kDirtGoingShift : race.Going;
+  const int weather = race.Surface == surface::kDirt ? race.Going - kDirtGoingShift : race.Going;
   if (weather < 0 || weather >= static_cast<int>(kWeatherPhrases.size())) return "";
   return std::string(kWeatherPhrases[static_cast<std::size_t>(weather)]) + "\r\n";
 }

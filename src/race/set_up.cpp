@@ -3,10 +3,12 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "calendar/race_calendar.h"
 #include "race/going.h"
 #include "race/race_view.h"
 #include "race/rival_names.h"
 #include "race/rivals.h"
+#include "state/game.h"
 
 namespace zekra {
 
@@ -220,6 +222,13 @@ void SetUpRace(RaceState& race, ZekraRecord& myZekra, const RaceData& raceOfWeek
     race.StaminaFull[gate] = race.StaminaLeft[gate];
   }
   DrawRaceCard(race, rng);
+}
+
+void SetUpRace(Game& game, RaceState& race) {
+  // The calendar draws nothing, so looking the race up first keeps the order
+  // of the draws.
+  const RaceData raceOfWeek = GetRaceOfWeek(game, game.MyZekra.GameTime);
+  SetUpRace(race, game.MyZekra, raceOfWeek, game.rng);
 }
 
 }  // namespace zekra

@@ -8,6 +8,12 @@
 
 namespace zekra {
 
+class Game;
+
+// Loading the race screen: the race of the current week for the horse in
+// care, with the game's generator.
+void SetUpRace(Game& game, RaceState& race);
+
 // Builds the race of the week for the horse in care: the pace, the horse's
 // race history, the going, the player's gate, the rivals with their names,
 // every runner's factors and the race card. `raceOfWeek` is the calendar's
