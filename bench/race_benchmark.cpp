@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "cli/bench_command.h"
+#include "race/race_view.h"
 #include "race/set_up.h"
 #include "race/tick.h"
 #include "state/rng.h"
@@ -46,13 +47,14 @@ void BM_RaceTick16(benchmark::State& state) {
   SeededRng rng(7);
   const RaceState snapshot = midRace(rng);
   RaceState race = snapshot;
+  PrepareRaceTexts(race);
   long long allocationsInTicks = 0;
   long long ticks = 0;
   for (auto _ : state) {
     if (race.FieldCentre > race.RaceDef.Distance - 200) {
       state.PauseTiming();
       race = snapshot;
-      RaceTick(race, rng);  // the copy has not yet reserved its texts
+      PrepareRaceTexts(race);
       state.ResumeTiming();
     }
     const long long before = allocations.load(std::memory_order_relaxed);
@@ -70,16 +72,21 @@ void BM_WholeRace2400(benchmark::State& state) {
   SeededRng rng(11);
   const RaceData def = cli::benchRace();
   long long ticks = 0;
+  long long allocationsInTicks = 0;
   for (auto _ : state) {
     ZekraRecord horse = cli::benchHorse();
     RaceState race;
     SetUpRace(race, horse, def, rng);
+    const long long before = allocations.load(std::memory_order_relaxed);
     while (!FinishRace(race)) RaceTick(race, rng);
+    allocationsInTicks += allocations.load(std::memory_order_relaxed) - before;
     ticks += race.Tick;
     benchmark::DoNotOptimize(race.PlacesGiven);
   }
   state.counters["ticks_per_race"] =
       benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kAvgIterations);
+  state.counters["allocations_in_ticks"] = benchmark::Counter(
+      static_cast<double>(allocationsInTicks), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_WholeRace2400)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,8 @@
 #include "cli/race_command.h"
 
+#include <array>
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -77,7 +77,11 @@ RaceOptions parseOptions(const std::vector<std::string>& arguments) {
 std::vector<float> readDraws(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw BadInput(file + ": cannot read the draws");
-  const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string content;
+  std::array<char, 4096> buffer{};
+  while (in.read(buffer.data(), buffer.size()) || in.gcount() > 0) {
+    content.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
+  }
   if (in.bad()) throw BadInput(file + ": cannot read the draws");
   return parseDraws(content, true);
 }

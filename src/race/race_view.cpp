@@ -51,18 +51,16 @@ void paintStyleBoxes(RaceCardRow& row, Integer style) {
   if (style == 4) row.styleBoxes[3] = kStyleBoxExtreme;
 }
 
-// The split point and its caption, made once per race.
-void prepareSplitTime(RaceState& race) {
+}  // namespace
+
+void PrepareRaceTexts(RaceState& race) {
   const Integer distance = race.RaceDef.Distance;
   race.splitPoint = distance < 2000 ? distance / 2.0 : 1000.0;
   race.splitCaption = decimalText(race.splitPoint) + "M通過タイム　";
-  // Room for every text the tick writes, so the tick never allocates.
   race.view.Label1000m.reserve(race.splitCaption.size() + 32);
-  race.view.LTimeFast.reserve(race.view.LTimeFast.size() + 32);
+  race.view.LTimeFast.reserve(RaceView{}.LTimeFast.size() + 32);
   race.view.LTime.reserve(32);
 }
-
-}  // namespace
 
 std::string RaceClockText(std::int32_t tick) {
   std::string text;
@@ -84,7 +82,7 @@ void DrawRaceCard(RaceState& race, Rng& rng) {
   const auto runners = static_cast<std::size_t>(std::max<Integer>(def.Runners, 0));
   view.LHalfM = decimalText(def.Distance / 2.0);
   view.LGoalM = std::to_string(def.Distance);
-  prepareSplitTime(race);
+  PrepareRaceTexts(race);
   RateField(race, rng);
   for (std::size_t gate = 1; gate <= runners; ++gate) {
     paintStyleBoxes(view.rows[gate], race.Entrants[gate].RunningStyle);

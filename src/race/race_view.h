@@ -16,6 +16,11 @@ inline constexpr int kBarWidth = 2175;  // twips
 // is "2:3:4".
 std::string RaceClockText(std::int32_t tick);
 
+// The split point of the race and room for every text the tick writes, so
+// the tick never allocates. The race card does this; a copied race state
+// needs it again, since a copy keeps no spare room.
+void PrepareRaceTexts(RaceState& race);
+
 // The gate's name label, female mark and the player's highlight.
 void ShowRunnerName(RaceState& race, std::size_t gate);
 
