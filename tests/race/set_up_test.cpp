@@ -5,6 +5,8 @@
 #include "race/race_state.h"
 #include "race/race_view.h"
 #include "race_fixture.h"
+#include "state/game.h"
+#include "state/headless_host.h"
 
 namespace zekra {
 namespace {
@@ -165,6 +167,28 @@ TEST(SetUpRace, BuildsTheFieldAndTouchesOnlyTheHorsesHistory) {
   EXPECT_FALSE(race.view.rows[16].visible);
   EXPECT_EQ(race.view.LHalfM, "800");
   EXPECT_EQ(race.view.LGoalM, "1600");
+}
+
+}  // namespace
+}  // namespace zekra
+
+namespace zekra {
+namespace {
+
+TEST(SetUpRace, TheRaceScreenTakesTheRaceOfTheHorsesWeek) {
+  SeededRng rng(9);
+  HeadlessHost host;
+  Game game(rng, host, GamePaths{});
+  game.MyZekra = testing::playerHorse();
+  game.MyZekra.Class = 8;
+  game.MyZekra.GameTime = 43;
+  RaceState race;
+  SetUpRace(game, race);
+  EXPECT_EQ(race.RaceDef.RaceName, "日本ダービー");
+  EXPECT_EQ(race.runners(), 16);
+  EXPECT_EQ(game.MyZekra.RecentRaceNames[0], "日本ダービー");
+  EXPECT_EQ(game.MyZekra.RecentRaceClass[0], 8);
+  EXPECT_EQ(race.Entrants[static_cast<std::size_t>(race.PlayerGate)], game.MyZekra);
 }
 
 }  // namespace

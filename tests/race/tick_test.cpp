@@ -1,10 +1,12 @@
 #include "race/tick.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "race/tick_arithmetic.h"
 #include "race_fixture.h"
 
 namespace zekra {
@@ -250,6 +252,38 @@ TEST(PlaceFinishers, TheWinnersTimeIsTheClockOfTheTickBefore) {
   EXPECT_EQ(race.view.LTime, "1:40:0");
   RaceState unfinished = handBuiltRace(2);
   EXPECT_FALSE(FinishRace(unfinished));
+}
+
+}  // namespace
+}  // namespace zekra
+
+namespace zekra {
+namespace {
+
+TEST(TickArithmetic, NearestRoundsAsTheSharedHelper) {
+  const double values[] = {-32768.5,
+                           -32767.6,
+                           -2.5,
+                           -1.5,
+                           -0.5,
+                           -0.49999999999999994,
+                           0,
+                           0.5,
+                           1.5,
+                           2.5,
+                           3.5,
+                           0.49999999999999994,
+                           1234.5000001,
+                           32766.5,
+                           32767.4};
+  for (const double x : values) {
+    EXPECT_EQ(tick_arithmetic::nearest(x), roundToInteger(x)) << x;
+  }
+  EXPECT_THROW(tick_arithmetic::nearest(32767.5), OverflowError);
+  EXPECT_THROW(tick_arithmetic::nearest(1e9), OverflowError);
+  EXPECT_THROW(tick_arithmetic::nearest(std::nan("")), OverflowError);
+  EXPECT_EQ(tick_arithmetic::narrow(-32768), -32768);
+  EXPECT_THROW(tick_arithmetic::narrow(32768), OverflowError);
 }
 
 }  // namespace
