@@ -53,6 +53,13 @@ std::array<Integer, kQuestionCount> parseAnswers(const std::string& text) {
 
 std::string checkedName(const std::string& name) {
   if (!cp932CanHold(name)) throw BadInput("name '" + name + "' has a character CP932 cannot hold");
+  // CP932 keeps some characters only as a look-alike ("〜" as "～"): the
+  // record printed would then differ from the record file written.
+  const std::string kept = decodeCp932(encodeCp932(name));
+  if (kept != name) {
+    throw BadInput("name '" + name + "' has a character CP932 keeps only as another ('" + kept +
+                   "')");
+  }
   if (characterCount(name) > kFoalNameLength) {
     throw BadInput("name '" + name + "' is longer than the name box's 10 characters");
   }

@@ -21,6 +21,7 @@ struct Case {
 // class; later rules only ever turn a slot to not allowed.
 const Case kCases[] = {
     {5, 0, 10, 12, 12, D, "the registered week"},
+    {5, 0, 12, 12, 12, D, "registered for this very week: the registration decides first"},
     {5, 0, 10, 12, 11, N, "another week while registered"},
     {5, 0, 10, 12, 13, N, "another week while registered"},
     {5, 0, 13, 12, 12, N, "registered, but the week has passed"},

@@ -82,6 +82,13 @@ TEST(FoalCommand, ASeedReplaysTheSameFoalAndOutWritesIt) {
   EXPECT_NE(foal({"--seed", "43"}).out, first.out);
   const auto json = nlohmann::ordered_json::parse(first.out);
   EXPECT_EQ(ReadRecord(file), recordFromJson(json["Record"]));
+
+  // A name CP932 keeps as it is prints as the file holds it.
+  const Output named = foal({"--name", "マロン～Ⅱ", "--seed", "42", "--out", file});
+  ASSERT_EQ(named.status, kSuccess) << named.err;
+  const auto namedJson = nlohmann::ordered_json::parse(named.out);
+  EXPECT_EQ(namedJson["Record"]["Name"], "マロン～Ⅱ");
+  EXPECT_EQ(ReadRecord(file), recordFromJson(namedJson["Record"]));
 }
 
 TEST(FoalCommand, RefusesBadArgumentsAndWritesNothing) {
@@ -95,6 +102,9 @@ TEST(FoalCommand, RefusesBadArgumentsAndWritesNothing) {
       {"--answers", "0,0,0,0,,0,0,0,0,0", "--seed", "1"},
       {"--name", "ホワイトウィルムブラッド", "--seed", "1"},
       {"--name", "말", "--seed", "1"},
+      // The file would hold "マロン～": not the name printed.
+      {"--name", "マロン〜", "--seed", "1"},
+      {"--name", "−1", "--seed", "1"},
       {"--seed", "1", "--draws", "0.5"},
       {"--name", "マロン"},
       {"--seed", "x"},
