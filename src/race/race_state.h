@@ -38,6 +38,23 @@ struct RaceCardRow {
   std::string Label6;                      // weight
 };
 
+// The course strip: 100 m of course around the field, in twips.
+struct CourseStrip {
+  std::array<double, kCardRows> markerLeft{};   // IMark(i)
+  std::array<double, kCardRows> markerPixel{};  // its left edge in whole pixels
+  std::array<double, kCardRows> markerTop{};
+  std::array<bool, kCardRows> markerVisible{};
+  double startLineLeft = 0;         // Line1(0)
+  bool distancePostVisible = true;  // LineM with its caption LabelM
+  double distancePostLeft = 0;
+  double distancePostMetre = 1000;
+  double labelledPost = -1;  // the post LabelM was last written for
+  std::string LabelM = "100M";
+  bool finishLineVisible = false;  // Line1(1), at metre D; the screen adds the
+  double finishLineLeft = 0;       // width of the overview marker
+  double fieldMarkerLeft = 0;      // IMark(0) on the course overview
+};
+
 // What the race screen shows. The race writes it; the screen only paints it.
 struct RaceView {
   std::array<std::string, 3> LDat;  // surface, distance with "M", race name
@@ -51,6 +68,7 @@ struct RaceView {
   std::string TAna;
   std::array<int, kCardRows> LST{};  // stamina bar widths, twips
   std::array<SpeedBar, kCardRows> LSpeed{};
+  CourseStrip course;
   bool Timer1 = false;  // the tick
   bool Timer3 = false;  // live order
   bool Timer4 = false;  // result timer

@@ -8,6 +8,7 @@
 #include "race/interactions.h"
 #include "race/set_up.h"
 #include "race/tick.h"
+#include "race/tick_arithmetic.h"
 
 namespace zekra {
 
@@ -16,6 +17,8 @@ namespace {
 constexpr RaceColour kStyleBoxDesign = 0xFF;
 constexpr RaceColour kStyleBoxPale = 0xC0C0FF;
 constexpr RaceColour kStyleBoxExtreme = 0xC0FFC0;
+constexpr double kStripWidth = 9870;  // PCosu
+constexpr double kTwipsPerPixel = 15;
 constexpr std::array<RaceColour, 7> kFlashColours = {0xFF8080, 0xFFFF80, 0x80FF80, 0x80FFFF,
                                                      0x80C0FF, 0x8080FF, 0xFF80FF};
 
@@ -87,12 +90,74 @@ void DrawRaceCard(RaceState& race, Rng& rng) {
   for (std::size_t gate = 1; gate <= runners; ++gate) {
     paintStyleBoxes(view.rows[gate], race.Entrants[gate].RunningStyle);
   }
-  for (std::size_t gate = runners + 1; gate < kCardRows; ++gate) view.rows[gate].visible = false;
+  for (std::size_t gate = runners + 1; gate < kCardRows; ++gate) {
+    view.rows[gate].visible = false;
+    view.course.markerVisible[gate] = false;
+  }
+  for (std::size_t gate = 1; gate <= runners && gate < kCardRows; ++gate) {
+    view.course.markerTop[gate] = MarkerTop(def, race.Lane[gate]);
+    view.course.markerVisible[gate] = true;
+  }
   race.calls->writeCommentsAndOdds(race);
   for (std::size_t gate = 1; gate <= runners; ++gate) {
     view.rows[gate].Label6 = std::to_string(race.Entrants[gate].Weight);
   }
   DrawBars(race);
+}
+
+double MarkerTop(const RaceData& race, double lane) {
+  return race.Course == 1 ? (15 - lane) * 120 + 120 : lane * 120 + 120;
+}
+
+void DrawCourse(RaceState& race) {
+  CourseStrip& strip = race.view.course;
+  const auto n = static_cast<std::size_t>(std::max<Integer>(race.RaceDef.Runners, 0));
+  const double centre = race.FieldCentre;
+  const double distance = race.RaceDef.Distance;
+  const double metre = kStripWidth / 100;
+  const bool atTheStart = centre < 50;
+  const bool lastFifty = distance - centre < 50;
+  // The strip follows the centre, which drifts left of the middle as the race goes on.
+  const double following = 120 - centre / distance * 520 + kStripWidth / 2;
+  const auto leftOf = [&](double position) {
+    return atTheStart ? metre * position + 120 : (position - centre) * metre + following;
+  };
+  for (std::size_t i = 1; i <= n && i < kCardRows; ++i) {
+    const double x = leftOf(race.Position[i]);
+    // Moved only to another whole pixel; finished runners stay at the right edge.
+    const double pixel = tick_arithmetic::nearestWhole(x / kTwipsPerPixel);
+    if (pixel != strip.markerPixel[i] && !(lastFifty && x > kStripWidth)) {
+      strip.markerLeft[i] = x;
+      strip.markerPixel[i] = pixel;
+    }
+    if (i == 1 && !atTheStart) {
+      if (!lastFifty) {
+        strip.startLineLeft = leftOf(0);
+        if (centre > 100) {
+          double post = std::floor(centre / 200) * 200;
+          if (std::fmod(tick_arithmetic::nearestWhole(centre), 200) > 100) post += 200;
+          strip.distancePostMetre = post;
+          if (post != strip.labelledPost) {
+            strip.labelledPost = post;
+            strip.LabelM.clear();
+            appendNumber(strip.LabelM, static_cast<long long>(distance - post));
+            strip.LabelM.push_back('M');
+          }
+        } else {
+          strip.distancePostMetre = 1000;  // out of view; the caption stays
+        }
+        strip.distancePostLeft = leftOf(strip.distancePostMetre);
+        strip.distancePostVisible = true;
+      } else {
+        strip.distancePostVisible = false;
+        strip.finishLineVisible = true;
+        strip.finishLineLeft = leftOf(distance);
+      }
+    }
+    strip.markerTop[i] = MarkerTop(race.RaceDef, race.Lane[i]);
+    strip.markerVisible[i] = true;
+  }
+  strip.fieldMarkerLeft = 9000 / distance * centre + 220;
 }
 
 void ShowSplitTime(RaceState& race, std::size_t gate) {

@@ -28,6 +28,14 @@ void ShowRunnerName(RaceState& race, std::size_t gate);
 // running-style boxes, hidden rows, comments and odds, weights and the bars.
 void DrawRaceCard(RaceState& race, Rng& rng);
 
+// The course strip and the overview marker, after every move of the field
+// centre.
+void DrawCourse(RaceState& race);
+
+// A runner's marker height on the strip: the rail at the top, or at the
+// bottom on a right-handed course.
+double MarkerTop(const RaceData& race, double lane);
+
 // The split label, after runner `gate` moved this tick.
 void ShowSplitTime(RaceState& race, std::size_t gate);
 

@@ -198,6 +198,7 @@ void RaceTick(RaceState& race, Rng& rng) {
   }
 
   UpdateFieldCentre(race);
+  DrawCourse(race);
   for (std::size_t i = 1; i <= n; ++i) {
     if (race.Position[i] > distance) {
       PlaceFinishers(race);
@@ -258,6 +259,7 @@ bool FinishRace(RaceState& race) {
     if (race.place(i) == 0) return false;
   }
   UpdateFieldCentre(race);
+  DrawCourse(race);
   race.view.Timer1 = false;
   race.view.Timer4 = false;
   race.calls->showMoney(race);

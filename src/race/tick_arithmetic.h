@@ -12,12 +12,18 @@ inline Integer narrow(long long value) {
   return static_cast<Integer>(value);
 }
 
-// R(x): nearest, halves to even. Adding and taking away 1.5·2^52 leaves the
-// nearest whole number under the default rounding, exactly for |x| < 2^51.
+// The nearest whole number, halves to even: adding and taking away 1.5·2^52
+// leaves it under the default rounding, exactly for |x| < 2^51.
+inline double nearestWhole(double x) {
+  constexpr double kShift = 0x1.8p52;
+  if (!(x > -0x1p51 && x < 0x1p51)) return roundHalfEven(x);
+  return (x + kShift) - kShift;
+}
+
+// R(x) into a 16-bit value.
 inline Integer nearest(double x) {
   if (x > -40000.0 && x < 40000.0) {
-    constexpr double kShift = 0x1.8p52;
-    const double whole = (x + kShift) - kShift;
+    const double whole = nearestWhole(x);
     if (whole >= -32768.0 && whole <= 32767.0) return static_cast<Integer>(whole);
   }
   return roundToInteger(x);

@@ -146,3 +146,53 @@ TEST(TurnMarks, TheHundredsOnATurn) {
 
 }  // namespace
 }  // namespace zekra
+
+namespace zekra {
+namespace {
+
+TEST(DrawCourse, TheStripFollowsTheFieldCentre) {
+  RaceState race = testing::handBuiltRace(2);
+  race.RaceDef.Course = 1;
+  race.Position = {0, 10, 20};
+  race.FieldCentre = 15;
+  DrawCourse(race);
+  const CourseStrip& strip = race.view.course;
+  EXPECT_DOUBLE_EQ(strip.markerLeft[1], 98.7 * 10 + 120);  // the first 100 m, fixed
+  EXPECT_DOUBLE_EQ(strip.markerTop[1], 1920);              // the rail at the bottom
+  EXPECT_DOUBLE_EQ(strip.markerTop[2], 14 * 120 + 120);
+  EXPECT_TRUE(strip.markerVisible[1]);
+  EXPECT_EQ(strip.LabelM, "100M");
+
+  race.FieldCentre = 1000;
+  race.Position = {0, 1010, 990};
+  DrawCourse(race);
+  const double following = 120 - 0.5 * 520 + 4935;
+  EXPECT_DOUBLE_EQ(strip.markerLeft[1], 10 * 98.7 + following);
+  EXPECT_DOUBLE_EQ(strip.startLineLeft, -1000 * 98.7 + following);
+  EXPECT_EQ(strip.LabelM, "1000M");
+  EXPECT_DOUBLE_EQ(strip.distancePostLeft, following);
+  EXPECT_DOUBLE_EQ(strip.fieldMarkerLeft, 9000.0 / 2000 * 1000 + 220);
+
+  const double before = strip.markerLeft[1];
+  race.Position[1] += 0.004;  // under half a twip: the same pixel
+  DrawCourse(race);
+  EXPECT_EQ(strip.markerLeft[1], before);
+
+  race.FieldCentre = 1150;  // nearest 200 is 1200
+  DrawCourse(race);
+  EXPECT_EQ(strip.LabelM, "800M");
+
+  race.Position = {0, 2100, 1990};
+  DrawCourse(race);
+  const double pastTheLine = strip.markerLeft[1];
+  race.FieldCentre = 1960;
+  DrawCourse(race);
+  EXPECT_FALSE(strip.distancePostVisible);
+  EXPECT_TRUE(strip.finishLineVisible);
+  EXPECT_DOUBLE_EQ(strip.finishLineLeft, 40 * 98.7 + 120 - 0.98 * 520 + 4935);
+  EXPECT_EQ(strip.markerLeft[1], pastTheLine);  // off the strip past the line: left where it was
+  EXPECT_NE(strip.markerLeft[2], 0.0);
+}
+
+}  // namespace
+}  // namespace zekra
