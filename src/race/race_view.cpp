@@ -130,32 +130,33 @@ void DrawCourse(RaceState& race) {
       strip.markerLeft[i] = x;
       strip.markerPixel[i] = pixel;
     }
-    if (i == 1 && !atTheStart) {
-      if (!lastFifty) {
-        strip.startLineLeft = leftOf(0);
-        if (centre > 100) {
-          double post = std::floor(centre / 200) * 200;
-          if (std::fmod(tick_arithmetic::nearestWhole(centre), 200) > 100) post += 200;
-          strip.distancePostMetre = post;
-          if (post != strip.labelledPost) {
-            strip.labelledPost = post;
-            strip.LabelM.clear();
-            appendNumber(strip.LabelM, static_cast<long long>(distance - post));
-            strip.LabelM.push_back('M');
-          }
-        } else {
-          strip.distancePostMetre = 1000;  // out of view; the caption stays
-        }
-        strip.distancePostLeft = leftOf(strip.distancePostMetre);
-        strip.distancePostVisible = true;
-      } else {
-        strip.distancePostVisible = false;
-        strip.finishLineVisible = true;
-        strip.finishLineLeft = leftOf(distance);
-      }
-    }
     strip.markerTop[i] = MarkerTop(race.RaceDef, race.Lane[i]);
     strip.markerVisible[i] = true;
+  }
+  // The lines go with the first runner's turn, once the strip follows the field.
+  if (n >= 1 && !atTheStart) {
+    if (!lastFifty) {
+      strip.startLineLeft = leftOf(0);
+      if (centre > 100) {
+        double post = std::floor(centre / 200) * 200;
+        if (std::fmod(tick_arithmetic::nearestWhole(centre), 200) > 100) post += 200;
+        strip.distancePostMetre = post;
+        if (post != strip.labelledPost) {
+          strip.labelledPost = post;
+          strip.LabelM.clear();
+          appendNumber(strip.LabelM, static_cast<long long>(distance - post));
+          strip.LabelM.push_back('M');
+        }
+      } else {
+        strip.distancePostMetre = 1000;  // out of view; the caption stays
+      }
+      strip.distancePostLeft = leftOf(strip.distancePostMetre);
+      strip.distancePostVisible = true;
+    } else {
+      strip.distancePostVisible = false;
+      strip.finishLineVisible = true;
+      strip.finishLineLeft = leftOf(distance);
+    }
   }
   strip.fieldMarkerLeft = 9000 / distance * centre + 220;
 }
