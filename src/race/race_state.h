@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "calendar/race_data.h"
@@ -40,6 +41,10 @@ struct RaceCardRow {
 
 // The course strip: 100 m of course around the field, in twips.
 struct CourseStrip {
+  RaceColour PCosu = 0x8000;  // turf green
+  // The distance post's line and caption; empty keeps their design colours.
+  std::optional<RaceColour> LineMColour;
+  std::optional<RaceColour> LabelMColour;
   std::array<double, kCardRows> markerLeft{};   // IMark(i)
   std::array<double, kCardRows> markerPixel{};  // its left edge in whole pixels
   std::array<double, kCardRows> markerTop{};

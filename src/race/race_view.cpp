@@ -17,10 +17,16 @@ namespace {
 constexpr RaceColour kStyleBoxDesign = 0xFF;
 constexpr RaceColour kStyleBoxPale = 0xC0C0FF;
 constexpr RaceColour kStyleBoxExtreme = 0xC0FFC0;
+constexpr RaceColour kButtonFace = 0x8000000F;  // the system's button-face colour
+constexpr RaceColour kSand = 6982854;
 constexpr double kStripWidth = 9870;  // PCosu
 constexpr double kTwipsPerPixel = 15;
 constexpr std::array<RaceColour, 7> kFlashColours = {0xFF8080, 0xFFFF80, 0x80FF80, 0x80FFFF,
                                                      0x80C0FF, 0x8080FF, 0xFF80FF};
+
+constexpr RaceColour rgb(RaceColour red, RaceColour green, RaceColour blue) {
+  return red | green << 8 | blue << 16;
+}
 
 // A number as the game writes it into a caption: whole numbers without a
 // point, others in their shortest form.
@@ -85,6 +91,16 @@ void DrawRaceCard(RaceState& race, Rng& rng) {
   const auto runners = static_cast<std::size_t>(std::max<Integer>(def.Runners, 0));
   view.LHalfM = decimalText(def.Distance / 2.0);
   view.LGoalM = std::to_string(def.Distance);
+  if (def.Surface == 1 || def.Surface == 3) {
+    view.course.LineMColour = kButtonFace;
+    view.course.LabelMColour = kButtonFace;
+    view.course.PCosu = kSand;
+  }
+  if (def.RaceClass == 11) {  // the championship's night course
+    view.course.LineMColour = rgb(200, 200, 200);
+    view.course.LabelMColour = rgb(160, 160, 160);
+    view.course.PCosu = rgb(40, 60, 40);
+  }
   PrepareRaceTexts(race);
   RateField(race, rng);
   for (std::size_t gate = 1; gate <= runners; ++gate) {

@@ -139,6 +139,24 @@ TEST(DrawRaceCard, StyleBoxesCaptionsRowsAndBars) {
   EXPECT_EQ(race.view.LSpeed[1], (SpeedBar{0, 0xFF8080}));
 }
 
+TEST(DrawRaceCard, DirtAndTheChampionshipColourTheCourse) {
+  EXPECT_EQ(carded(2000, 3).view.course.PCosu, 0x8000U);
+  EXPECT_FALSE(carded(2000, 3).view.course.LineMColour.has_value());
+  RaceState race;
+  race.RaceDef = raceOf(11, 2000, 1, 2);
+  ScriptedRng rng({0.5F, 0.5F});
+  DrawRaceCard(race, rng);
+  EXPECT_EQ(race.view.course.PCosu, 0x283C28U);  // both apply; the championship last
+  EXPECT_EQ(race.view.course.LineMColour, 0xC8C8C8U);
+  EXPECT_EQ(race.view.course.LabelMColour, 0xA0A0A0U);
+  race.RaceDef = raceOf(5, 2000, 3, 2);
+  race.view = RaceView{};
+  ScriptedRng rng2({0.5F, 0.5F});
+  DrawRaceCard(race, rng2);
+  EXPECT_EQ(race.view.course.PCosu, 6982854U);
+  EXPECT_EQ(race.view.course.LineMColour, 0x8000000FU);
+}
+
 TEST(TurnMarks, TheHundredsOnATurn) {
   EXPECT_EQ(TurnMarks(raceOf(5, 1200, 0, 10, 1, 1)), (std::vector<int>{300, 400, 500, 600, 700}));
   EXPECT_TRUE(TurnMarks(raceOf(5, 1000, 0, 10, 0, 0)).empty());
