@@ -150,6 +150,7 @@ TEST_F(RaceCommand, RefusesWhatCouldNeverRun) {
   }
   EXPECT_EQ(cli({"race", "--seed", "1", "--week", "1", "--class", "5"}), 2);
   EXPECT_NE(err_.str().find("no race"), std::string::npos) << err_.str();
+  EXPECT_EQ(cli({"bench", "--fast"}), 2);  // the workload is fixed
 }
 
 }  // namespace
