@@ -24,8 +24,8 @@ void SetGoing(RaceState& race, Rng& rng) {
   race.view.LDat[1] = std::to_string(def.Distance) + "M";
   race.view.LDat[2] = def.RaceName;
 
-  const double r1 = rng.next();
-  const double r2 = rng.next();
+  const auto r1 = static_cast<double>(rng.next());
+  const auto r2 = static_cast<double>(rng.next());
   // One product of two draws makes the light goings far likelier than the heavy.
   const double drawn = std::floor(r1 * 6 * r2 * 6) / 6 + def.Going;
   def.Going = checked(roundToInteger(drawn) % 6);

@@ -22,7 +22,7 @@ class RenamingTooDeep : public std::runtime_error {
 
 Integer ability(const ZekraRecord& horse, std::size_t k) { return horse.AbilityBlock.Abilities[k]; }
 
-double draw(Rng& rng) { return rng.next(); }
+double draw(Rng& rng) { return static_cast<double>(rng.next()); }
 
 std::string takeLegend(ZekraRecord& rival, const Legend& legend, Rng& rng) {
   Integer* const fields[] = {&rival.Power, &rival.Guts,   &rival.HeavyTrack,  &rival.Stamina,

@@ -8,7 +8,7 @@ namespace zekra {
 
 namespace {
 
-double draw(Rng& rng) { return rng.next(); }
+double draw(Rng& rng) { return static_cast<double>(rng.next()); }
 
 // The archetype's shift of the four main stats.
 void shiftMainStats(ZekraRecord& rival, long long change) {

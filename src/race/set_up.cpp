@@ -62,7 +62,7 @@ void SetRunnerFactors(RaceState& race, std::size_t gate, Rng& rng) {
 
   // 1. What the surface asks of the horse.
   const auto baseSpeed = [&](double par) {
-    const double r = rng.next();
+    const auto r = static_cast<double>(rng.next());
     return ((par - checked(d - 1800) / 3000.0 + pace) + r / 5) / 13;
   };
   switch (def.Surface) {
@@ -136,8 +136,8 @@ void SetRunnerFactors(RaceState& race, std::size_t gate, Rng& rng) {
   push *= pride;
   stamina *= pride;
   // 13. The start.
-  const double r1 = rng.next();
-  const double r2 = rng.next();
+  const auto r1 = static_cast<double>(rng.next());
+  const auto r2 = static_cast<double>(rng.next());
   double delay =
       std::abs((4 * r1 + 3 - ability(e, 6)) / 2) + 1.5 * r2 + 0.5 * checked(e.RunningStyle + 1);
   if (rng.next() * 100.0F > static_cast<float>(checked(ability(e, 6) + 93))) {
@@ -197,7 +197,7 @@ void RateField(RaceState& race, Rng& rng) {
 }
 
 void SetUpRace(RaceState& race, ZekraRecord& myZekra, const RaceData& raceOfWeek, Rng& rng) {
-  race.PaceFactor = rng.next();
+  race.PaceFactor = static_cast<double>(rng.next());
   resetRunners(race);
   race.view = RaceView{};
   shiftHistory(myZekra, raceOfWeek);

@@ -48,7 +48,7 @@ void cruise(RaceState& race, std::size_t i, const Pushes& p, Integer gap, double
   if (runner.RunningStyle >= -1 && runner.RunningStyle <= 4) {
     stamina += kCruiseComfort[static_cast<std::size_t>(runner.RunningStyle + 1)][comfortBand(gap)];
   }
-  const double r = rng.next();
+  const auto r = static_cast<double>(rng.next());
   if (r * 100 + keenness - runner.AbilityBlock.Abilities[30] / 12.0 > 100) {
     excitement = narrow(excitement + 50);  // a keen horse pulls hard
   }
