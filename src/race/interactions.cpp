@@ -55,14 +55,16 @@ void interactionsWith(RaceState& race, std::size_t i, double push1, double fade,
     const double apart = std::abs(other - position);
     if (apart >= 2) continue;
     const double lanesApart = std::abs(race.Lane[j] - lane);
-    if (apart < 1 && duelling && lanesApart <= 3) {
+    if (duelling && apart < 1 && lanesApart <= 3) {
       if (static_cast<double>(rng.next()) > duelOdds) {
         velocity += runner.Guts / 20.0 * push1 * ability(runner, 9) / 2000;
         stamina -= narrow(100 - runner.Guts) / 20.0;
       }
     }
     if (lanesApart < 2) {
-      if (crowdOdds > static_cast<double>(rng.next())) stamina -= 3;
+      // Taken without a branch: the draw decides it half the time either way.
+      const bool crowded = crowdOdds > static_cast<double>(rng.next());
+      stamina -= 3.0 * static_cast<double>(crowded);
     }
   }
   race.Velocity[i] = velocity;
