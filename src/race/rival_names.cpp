@@ -53,7 +53,8 @@ const Legend& evenPick(const std::array<Legend, N>& pool, double d) {
   return pool[std::min(static_cast<std::size_t>(d), N - 1)];
 }
 
-// Steps 1 to 12: the rival's level for this race, and the sex the race asks for.
+// The rival's level for this race, and the sex the race asks for. A failure
+// here is not caught.
 Integer unprotectedLevel(ZekraRecord& rival, const RaceData& race, Rng& rng) {
   Integer level = checked(checked(rival.Guts + rival.Stamina) + rival.Speed);
   const Integer condition = checked(checked(rival.Vitality + rival.Mood) - rival.Fatigue);
@@ -107,8 +108,8 @@ std::string renamed(ZekraRecord& rival, const RaceData& race, const RaceEntrants
   return rivalName(rival, race, entrants, rng, depth + 1);
 }
 
-// From step 13 on a failed step hands the rival to the stable's fallback
-// horse, and naming goes on with the next step.
+// Once the sex is settled, a failed step hands the rival to the stable's
+// fallback horse, and naming goes on with the next step.
 template <class Step>
 void protectedStep(std::string& name, ZekraRecord& rival, Rng& rng, Step step) {
   try {

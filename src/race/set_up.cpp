@@ -60,7 +60,7 @@ void SetRunnerFactors(RaceState& race, std::size_t gate, Rng& rng) {
   double base = 0;
   double stamina = 0;
 
-  // 1. What the surface asks of the horse.
+  // What the surface asks of the horse.
   const auto baseSpeed = [&](double par) {
     const auto r = static_cast<double>(rng.next());
     return ((par - checked(d - 1800) / 3000.0 + pace) + r / 5) / 13;
@@ -100,15 +100,14 @@ void SetRunnerFactors(RaceState& race, std::size_t gate, Rng& rng) {
     default: break;
   }
 
-  // 2. 愛情: a horse that trusts its rider gives more.
+  // 愛情: a horse that trusts its rider gives more.
   if (rng.next() * 100.0F < static_cast<float>(ability(e, 32))) {
     const double bond = e.Affection.value() / 500 + 1;
     stamina *= bond;
     push *= bond;
   }
-  // 3.
   stamina = stamina * 5 + distance / 3 + 17000;
-  // 4.-8. Condition on the day.
+  // Condition on the day.
   push = push * (100 - e.Fatigue / 50.0) / 100;
   stamina = stamina * (100 - e.Fatigue / 6.0) / 100;
   const double vitality = e.Vitality / 50.0 + 100;
@@ -122,20 +121,19 @@ void SetRunnerFactors(RaceState& race, std::size_t gate, Rng& rng) {
   const double ground = 102 - going / 2;
   push = push * ground / 100;
   stamina = stamina * ground / 100;
-  // 9.
+  // Front-runners carry more stamina, closers less.
   stamina = stamina / 100 * checked(100 - checked(2 * e.RunningStyle));
-  // 10. 貫禄: one draw serves both.
+  // 貫禄: one draw serves both.
   const double presence = (ability(e, 14) / 12.0 + static_cast<double>(rng.next())) / 50 + 0.99;
   push *= presence;
   stamina *= presence;
-  // 11. 人気, 12. プライド
   const double popularity = ability(e, 17) / 600.0 + 1;
   push *= popularity;
   stamina *= popularity;
   const double pride = ability(e, 26) / 300.0 + 1;
   push *= pride;
   stamina *= pride;
-  // 13. The start.
+  // The start.
   const auto r1 = static_cast<double>(rng.next());
   const auto r2 = static_cast<double>(rng.next());
   double delay =
@@ -143,7 +141,6 @@ void SetRunnerFactors(RaceState& race, std::size_t gate, Rng& rng) {
   if (rng.next() * 100.0F > static_cast<float>(checked(ability(e, 6) + 93))) {
     delay += 3 + 5 * static_cast<double>(rng.next());  // a late break
   }
-  // 14. Distance aptitude.
   Integer distanceAptitude = ability(e, 2);
   if (d < 1600) {
     distanceAptitude = ability(e, 0);
@@ -151,7 +148,6 @@ void SetRunnerFactors(RaceState& race, std::size_t gate, Rng& rng) {
     distanceAptitude = ability(e, 1);
   }
   push = push * (distanceAptitude / 3.0 + 100) / 100;
-  // 15. Surface aptitude.
   double surface = 0;
   bool knownSurface = true;
   switch (def.Surface) {
@@ -163,12 +159,12 @@ void SetRunnerFactors(RaceState& race, std::size_t gate, Rng& rng) {
     default: knownSurface = false; break;
   }
   if (knownSurface) push = push * (surface + 100) / 100;
-  // 16. 雨: the wet suits some horses on dirt.
+  // 雨: the wet suits some horses on dirt.
   const Integer rain = ability(e, 7);
   const double wet = (def.Surface == 1 || def.Surface == 3) ? checked(rain + def.Going) / 4.0 + 99
                                                             : 101 - going / checked(rain + 4);
   push = push * wet / 100;
-  // 17. Ｇ１
+  // Ｇ１: big races bring out more.
   if (def.RaceClass >= 7) stamina += checked(ability(e, 15) * 200);
 
   race.PushPower[gate] = push;

@@ -72,7 +72,7 @@ void cruise(RaceState& race, std::size_t i, const Pushes& p, Integer gap, double
   if (stamina < 2000) stamina = 2000;  // a cruising runner keeps its reserve
 }
 
-// Step 2.4: the push and the stamina it costs, by the phase of the race.
+// The push and the stamina it costs, by the phase of the race.
 void pushByPhase(RaceState& race, std::size_t i, const Pushes& p, Integer gap, Integer remaining,
                  double keenness, Rng& rng) {
   const RaceData& def = race.RaceDef;
