@@ -104,8 +104,9 @@ ZekraRecord plainRival(Integer power) {
   return rival;
 }
 
-// Steps 3 and 10 of a plain rival, then step 15.
-std::vector<float> plainLevelDraws(float step15) { return {0.5F, 0.5F, 0.5F, 0.5F, 0.5F, step15}; }
+// A plain rival's draws: the level's jitter, the four small-level draws, and
+// the last lift of a level below 100.
+std::vector<float> plainLevelDraws(float lift) { return {0.5F, 0.5F, 0.5F, 0.5F, 0.5F, lift}; }
 
 TEST(RivalName, WorldRacesStartFrom394) {
   struct Case {
@@ -188,7 +189,7 @@ TEST(RivalName, TheSecondLoopCatchesAStableHorseThatIsTakenToo) {
   std::vector<float> draws = plainLevelDraws(0.5F);  // "グランドダッシュ", taken by gate 1
   draws.push_back(0.005F);                           // X = 0.5: "ロジスティクスロンド"
   draws = withAbilities(draws);
-  // Named again with the stable horse's stats and abilities: 540 → 540 (step 3)
+  // Named again with the stable horse's stats and abilities: 540 → 540 (the jitter)
   // → 636 with the abilities → R(8·636/18 − 50) = 233 → 233 + 90 = 323.
   draws.push_back(0.5F);
   ScriptedRng rng(draws);
