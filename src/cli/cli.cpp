@@ -3,10 +3,12 @@
 #include <exception>
 #include <ostream>
 
+#include "cli/bench_command.h"
 #include "cli/calendar_command.h"
 #include "cli/care_command.h"
 #include "cli/cli_error.h"
 #include "cli/foal_command.h"
+#include "cli/race_command.h"
 #include "cli/record_command.h"
 #include "state/rng.h"
 
@@ -23,7 +25,10 @@ constexpr const char* kUsage =
     "                                 create a foal headless and print it\n"
     "  care --horse FILE [--training T] [--intensity I] [--feed F] [--amount A]\n"
     "       [--trainer R] [--won-class C] (--seed N | --draws LIST)\n"
-    "                                 one week of care for a horse, as JSON\n";
+    "                                 one week of care for a horse, as JSON\n"
+    "  race --seed N --week W [--class C] [--horse FILE] [--draws-file FILE] [--trace FILE]\n"
+    "                                 run one race headless and print it\n"
+    "  bench                          race engine figures on a fixed workload\n";
 
 }  // namespace
 
@@ -43,6 +48,10 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
       foalCommand(rest, out);
     } else if (arguments[0] == "care") {
       careCommand(rest, out);
+    } else if (arguments[0] == "race") {
+      raceCommand(rest, out);
+    } else if (arguments[0] == "bench") {
+      benchCommand(rest, out);
     } else {
       throw BadInput("unknown command '" + arguments[0] + "'");
     }

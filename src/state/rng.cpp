@@ -16,8 +16,6 @@ std::uint64_t splitMix64(std::uint64_t& x) {
   return z ^ (z >> 31);
 }
 
-std::uint64_t rotateLeft(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-
 std::uint64_t clockSeed() {
   return static_cast<std::uint64_t>(
       std::chrono::high_resolution_clock::now().time_since_epoch().count());
@@ -36,19 +34,6 @@ SeededRng SeededRng::fromClock() { return SeededRng(clockSeed(), false); }
 void SeededRng::seed(std::uint64_t seedValue) {
   state_[0] = splitMix64(seedValue);
   state_[1] = splitMix64(seedValue);
-}
-
-// xoroshiro128+; the top 24 bits make a float that is exactly representable
-// and strictly below 1.
-float SeededRng::next() {
-  const std::uint64_t s0 = state_[0];
-  std::uint64_t s1 = state_[1];
-  const std::uint64_t result = s0 + s1;
-  s1 ^= s0;
-  state_[0] = rotateLeft(s0, 24) ^ s1 ^ (s1 << 16);
-  state_[1] = rotateLeft(s1, 37);
-  ++drawsUsed_;
-  return static_cast<float>(result >> 40) * 0x1.0p-24F;
 }
 
 void SeededRng::reseedFromClock() {

@@ -27,11 +27,24 @@ class SeededRng final : public Rng {
   explicit SeededRng(std::uint64_t seed);
   static SeededRng fromClock();
 
-  float next() override;
+  // Inline, so the race's hot loops can draw without a call.
+  float next() override {
+    const std::uint64_t s0 = state_[0];
+    std::uint64_t s1 = state_[1];
+    const std::uint64_t result = s0 + s1;
+    s1 ^= s0;
+    state_[0] = rotateLeft(s0, 24) ^ s1 ^ (s1 << 16);
+    state_[1] = rotateLeft(s1, 37);
+    ++drawsUsed_;
+    // xoroshiro128+; the top 24 bits make a float that is exactly
+    // representable and strictly below 1.
+    return static_cast<float>(result >> 40) * 0x1.0p-24F;
+  }
   void reseedFromClock() override;
   std::size_t drawsUsed() const override { return drawsUsed_; }
 
  private:
+  static std::uint64_t rotateLeft(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
   SeededRng(std::uint64_t seed, bool fixedSeed);
   void seed(std::uint64_t seed);
 

@@ -44,4 +44,12 @@ grep -q '"EntryWeek": -1' "$work/foal-dump.json" || fail "the foal's file is not
 "$cli" foal --draws 0.5,0.5 --out "$work/short.dat" 2>/dev/null
 [ $? -eq 2 ] || fail "foal with too few draws: exit status is not 2"
 [ -e "$work/short.dat" ] && fail "a foal that ran out of draws left a file"
+
+"$cli" race --seed 7 --week 12 --horse "$work/foal.dat" >"$work/race.json" || fail "race failed"
+"$cli" race --seed 7 --week 12 >"$work/race-again.json" || fail "race of the seed's foal failed"
+cmp -s "$work/race.json" "$work/race-again.json" || fail "the foal's file ran another race"
+grep -q '"WinnerTime": "[0-9]*:[0-9]*:[0-9]"' "$work/race.json" || fail "no winner's time"
+"$cli" race --seed 7 --week 1 --class 5 --trace "$work/none.jsonl" 2>/dev/null
+[ $? -eq 2 ] || fail "race of a week without one: exit status is not 2"
+[ -e "$work/none.jsonl" ] && fail "a refused race left a trace"
 echo "zekra-cli end to end: all checks passed"

@@ -1,0 +1,208 @@
+#include "cli/race_command.h"
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "calendar/race_calendar.h"
+#include "cli/calendar_command.h"
+#include "cli/cli_error.h"
+#include "cli/json_numbers.h"
+#include "cli/options.h"
+#include "foal/foal_creation.h"
+#include "race/race_state.h"
+#include "race/set_up.h"
+#include "race/tick.h"
+#include "state/game.h"
+#include "state/headless_host.h"
+
+namespace zekra::cli {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: zekra-cli race --seed N --week W [--class C] [--horse FILE] [--draws-file FILE] "
+    "[--trace FILE]";
+
+// Far beyond any race the calendar holds; a race still running then is stuck.
+constexpr std::int32_t kTickLimit = 1'000'000;
+
+struct RaceOptions {
+  std::optional<std::uint64_t> seed;
+  std::optional<Integer> week;
+  std::optional<Integer> horseClass;
+  std::optional<std::string> horseFile;
+  std::optional<std::string> drawsFile;
+  std::optional<std::string> traceFile;
+};
+
+template <typename T>
+void setOnce(std::optional<T>& option, const std::string& flag, T value) {
+  if (option) throw BadInput(flag + " is given twice");
+  option = std::move(value);
+}
+
+RaceOptions parseOptions(const std::vector<std::string>& arguments) {
+  RaceOptions options;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& flag = arguments[i];
+    const bool known = flag == "--seed" || flag == "--week" || flag == "--class" ||
+                       flag == "--horse" || flag == "--draws-file" || flag == "--trace";
+    if (!known) throw BadInput("unexpected argument '" + flag + "' (" + kUsage + ")");
+    if (i + 1 == arguments.size()) throw BadInput(flag + " needs a value (" + kUsage + ")");
+    const std::string& value = arguments[++i];
+    if (flag == "--seed") setOnce(options.seed, flag, parseSeed(value));
+    if (flag == "--week") {
+      setOnce(options.week, flag, static_cast<Integer>(parseInteger(value, "week", -32768, 32767)));
+    }
+    if (flag == "--class") {
+      setOnce(options.horseClass, flag, static_cast<Integer>(parseInteger(value, "class", -1, 12)));
+    }
+    if (flag == "--horse") setOnce(options.horseFile, flag, value);
+    if (flag == "--draws-file") setOnce(options.drawsFile, flag, value);
+    if (flag == "--trace") setOnce(options.traceFile, flag, value);
+  }
+  if (!options.week) throw BadInput(std::string("--week is missing (") + kUsage + ")");
+  if (!options.seed && !options.drawsFile) {
+    throw BadInput(std::string("give --seed or --draws-file (") + kUsage + ")");
+  }
+  return options;
+}
+
+std::vector<float> readDraws(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw BadInput(file + ": cannot read the draws");
+  std::string content;
+  std::array<char, 4096> buffer{};
+  while (in.read(buffer.data(), buffer.size()) || in.gcount() > 0) {
+    content.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
+  }
+  if (in.bad()) throw BadInput(file + ": cannot read the draws");
+  return parseDraws(content, true);
+}
+
+// The foal the foal screen makes with this seed and every answer 0.
+ZekraRecord foalOfSeed(std::uint64_t seed) {
+  SeededRng rng(seed);
+  HeadlessHost host;
+  Game game(rng, host, GamePaths{});
+  LoadFoalScreen(game);
+  CreateFoal(game);
+  return game.MyZekra;
+}
+
+nlohmann::ordered_json raceJson(Integer week, const RaceData& race) {
+  nlohmann::ordered_json json = raceToJson(week, race);
+  json.erase("Week");
+  json["Rating"] = race.Rating;
+  json["RatingMean"] = realToJson(race.RatingMean);
+  json["RatingMax"] = race.RatingMax;
+  json["RatingMin"] = race.RatingMin;
+  return json;
+}
+
+nlohmann::ordered_json entrantsJson(const RaceState& race) {
+  auto entrants = nlohmann::ordered_json::array();
+  for (std::size_t gate = 1; gate <= static_cast<std::size_t>(race.runners()); ++gate) {
+    const ZekraRecord& horse = race.Entrants[gate];
+    nlohmann::ordered_json entrant;
+    entrant["Gate"] = gate;
+    entrant["Name"] = horse.Name;
+    entrant["Sex"] = horse.Sex;
+    entrant["RunningStyle"] = horse.RunningStyle;
+    entrant["Speed"] = horse.Speed;
+    entrant["Stamina"] = horse.Stamina;
+    entrant["Power"] = horse.Power;
+    entrant["Guts"] = horse.Guts;
+    entrant["Rating"] = race.RaceDef.Rating[gate];
+    entrant["StartDelay"] = realToJson(race.StartDelay[gate]);
+    entrant["StaminaFull"] = realToJson(race.StaminaFull[gate]);
+    entrant["PushPower"] = realToJson(race.PushPower[gate]);
+    entrant["BaseSpeed"] = realToJson(race.BaseSpeed[gate]);
+    entrants.push_back(std::move(entrant));
+  }
+  return entrants;
+}
+
+void traceTick(const RaceState& race, std::string& trace) {
+  nlohmann::ordered_json line;
+  line["Tick"] = race.Tick - 1;
+  auto runners = nlohmann::ordered_json::array();
+  for (std::size_t gate = 1; gate <= static_cast<std::size_t>(race.runners()); ++gate) {
+    runners.push_back({gate, realToJson(race.Position[gate]), realToJson(race.Velocity[gate]),
+                       realToJson(race.StaminaLeft[gate]), realToJson(race.Lane[gate]),
+                       realToJson(race.PushPower[gate]), race.Excitement[gate]});
+  }
+  line["Runners"] = std::move(runners);
+  trace += line.dump();
+  trace += '\n';
+}
+
+std::string winnerTime(const RaceView& view) {
+  const std::string caption = RaceView{}.LTimeFast;
+  return view.LTimeFast.substr(caption.size());
+}
+
+}  // namespace
+
+void raceCommand(const std::vector<std::string>& arguments, std::ostream& out) {
+  const RaceOptions options = parseOptions(arguments);
+  const std::uint64_t seed = options.seed.value_or(0);
+  GeneratorChoice generator = options.drawsFile
+                                  ? GeneratorChoice::scripted(readDraws(*options.drawsFile))
+                                  : GeneratorChoice::seeded(seed);
+  ZekraRecord horse = options.horseFile ? readExistingRecord(*options.horseFile) : foalOfSeed(seed);
+
+  const Integer week = *options.week;
+  const Integer horseClass = options.horseClass.value_or(horse.Class);
+  const RaceData raceOfWeek = GetRaceOfWeek(week, horseClass);
+  if (raceOfWeek.RaceClass == -1 || raceOfWeek.Distance <= 0 || raceOfWeek.Runners <= 0) {
+    throw BadInput("week " + std::to_string(week) + " has no race for a horse of class " +
+                   std::to_string(horseClass) + ", so nothing could ever finish");
+  }
+  horse.GameTime = week;
+
+  RaceState race;
+  SetUpRace(race, horse, raceOfWeek, generator.rng());
+  // The set-up values, before the race changes them.
+  const nlohmann::ordered_json entrants = entrantsJson(race);
+
+  std::string trace;
+  while (!FinishRace(race)) {
+    RaceTick(race, generator.rng());
+    if (options.traceFile) traceTick(race, trace);
+    if (race.Tick > kTickLimit) throw std::runtime_error("the race did not finish");
+  }
+
+  nlohmann::ordered_json result;
+  result["Seed"] = seed;
+  result["Week"] = week;
+  result["Race"] = raceJson(week, race.RaceDef);
+  result["PlayerGate"] = race.PlayerGate;
+  result["Entrants"] = entrants;
+  auto places = nlohmann::ordered_json::array();
+  for (Integer place = 1; place <= race.runners(); ++place) {
+    for (std::size_t gate = 1; gate <= static_cast<std::size_t>(race.runners()); ++gate) {
+      if (race.place(gate) == place) places.push_back(gate);
+    }
+  }
+  result["Places"] = std::move(places);
+  result["WinnerTime"] = winnerTime(race.view);
+  result["Ticks"] = race.Tick;
+  if (generator.isScripted()) result["DrawsUsed"] = generator.drawsUsed();
+
+  if (options.traceFile) {
+    std::ofstream file(*options.traceFile, std::ios::binary | std::ios::trunc);
+    file << trace;
+    file.close();
+    if (!file) throw BadInput(*options.traceFile + ": cannot write the trace");
+  }
+  out << result.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+}
+
+}  // namespace zekra::cli

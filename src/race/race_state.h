@@ -1,0 +1,138 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "calendar/race_data.h"
+#include "state/integer_math.h"
+#include "state/zekra_record.h"
+
+namespace zekra {
+
+// Slot 0 carries only the player's horse name; gates 1..16 are the runners.
+inline constexpr std::size_t kRaceSlots = 21;
+inline constexpr std::size_t kCardRows = 17;  // race card rows 1..16; row 0 unused
+
+using RunnerValues = std::array<double, kRaceSlots>;
+using RaceEntrants = std::array<ZekraRecord, kRaceSlots>;
+
+// Colours are written as the game writes them, &HBBGGRR.
+using RaceColour = std::uint32_t;
+
+struct SpeedBar {
+  int width = 0;  // twips, 0..2175
+  RaceColour colour = 0;
+
+  friend bool operator==(const SpeedBar&, const SpeedBar&) = default;
+};
+
+// One row of the race card.
+struct RaceCardRow {
+  bool visible = true;
+  std::string LBamei;                      // the runner's name
+  bool playerHighlight = false;            // background &HC0FFFF on the player's row
+  bool LMesu = false;                      // "牝" shown over "牡"
+  std::array<RaceColour, 4> styleBoxes{};  // 逃げ, 先行, 差し, 追い
+  std::string Label6;                      // weight
+};
+
+// The course strip: 100 m of course around the field, in twips.
+struct CourseStrip {
+  RaceColour PCosu = 0x8000;  // turf green
+  // The distance post's line and caption; empty keeps their design colours.
+  std::optional<RaceColour> LineMColour;
+  std::optional<RaceColour> LabelMColour;
+  std::array<double, kCardRows> markerLeft{};   // IMark(i)
+  std::array<double, kCardRows> markerPixel{};  // its left edge in whole pixels
+  std::array<double, kCardRows> markerTop{};
+  std::array<bool, kCardRows> markerVisible{};
+  double startLineLeft = 0;         // Line1(0)
+  bool distancePostVisible = true;  // LineM with its caption LabelM
+  double distancePostLeft = 0;
+  double distancePostMetre = 1000;
+  double labelledPost = -1;  // the post LabelM was last written for
+  std::string LabelM = "100M";
+  bool finishLineVisible = false;  // Line1(1), at metre D; the screen adds the
+  double finishLineLeft = 0;       // width of the overview marker
+  double fieldMarkerLeft = 0;      // IMark(0) on the course overview
+};
+
+// What the race screen shows. The race writes it; the screen only paints it.
+struct RaceView {
+  std::array<std::string, 3> LDat;  // surface, distance with "M", race name
+  std::string LBaba;                // going
+  std::string LHalfM, LGoalM;       // overview captions
+  std::array<RaceCardRow, kCardRows> rows;
+  std::string LTime = "00:00:00";
+  std::string Label1000m;
+  std::string LTimeFast = "一着タイム";
+  std::string LRaceKekka = "0-0-0-0-0";
+  std::string TAna;
+  std::array<int, kCardRows> LST{};  // stamina bar widths, twips
+  std::array<SpeedBar, kCardRows> LSpeed{};
+  CourseStrip course;
+  bool Timer1 = false;  // the tick
+  bool Timer3 = false;  // live order
+  bool Timer4 = false;  // result timer
+};
+
+struct RaceState;
+
+// Where the race hands over to the parts that sit beside it: the music, the
+// race card's comments and odds, and the commentary. Each does nothing until
+// its owner overrides it.
+class RaceCalls {
+ public:
+  virtual ~RaceCalls() = default;
+  virtual void playTrack(Integer /*track*/) {}
+  // WriteComment, then WriteOze, while the race card is drawn.
+  virtual void writeCommentsAndOdds(RaceState& /*race*/) {}
+  // At the start of ticks 80 and 100, before anyone moves.
+  virtual void startComment(RaceState& /*race*/, std::int32_t /*tick*/) {}
+  // The winner's time is already in LTimeFast when this runs.
+  virtual void announceWinner(RaceState& /*race*/, Integer /*gate*/) {}
+  virtual void announceSecond(RaceState& /*race*/, Integer /*gate*/) {}
+  // Every runner has its place: the money labels.
+  virtual void showMoney(RaceState& /*race*/) {}
+
+  static RaceCalls& none();
+};
+
+// One race as the race screen holds it, from set-up to the last place.
+struct RaceState {
+  RaceData RaceDef;
+  RaceEntrants Entrants;
+  Integer PlayerGate = 0;
+  double PaceFactor = 0;
+  std::int32_t Tick = 0;  // tenths of a second of race time
+  Integer PlacesGiven = 0;
+  double FieldCentre = 0;
+  Integer EndFlag = 0;  // -1 when the player quit the game from the race screen
+
+  RunnerValues Position{};  // metres from the start line
+  RunnerValues Velocity{};  // metres per tick
+  RunnerValues StaminaLeft{};
+  RunnerValues StaminaFull{};
+  RunnerValues Lane{};  // 0 = the inner rail
+  RunnerValues PushPower{};
+  RunnerValues BaseSpeed{};
+  RunnerValues StartDelay{};  // ticks in the gate
+  std::array<Integer, kRaceSlots> Excitement{};
+
+  RaceView view;
+  RaceCalls* calls = &RaceCalls::none();
+
+  // The split caption of this race's distance, made once at set-up so the
+  // tick only appends the clock.
+  double splitPoint = 0;
+  std::string splitCaption;
+
+  Integer runners() const { return RaceDef.Runners; }
+  // The finishing place of a gate in this race; 0 while it runs.
+  Integer place(std::size_t gate) const { return Entrants[gate].RecentPlaces[0]; }
+};
+
+}  // namespace zekra

@@ -1,0 +1,157 @@
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "cli/cli.h"
+#include "state/rng.h"
+#include "support/temporary_folder.h"
+
+namespace zekra::cli {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+class RaceCommand : public ::testing::Test {
+ protected:
+  int cli(const std::vector<std::string>& arguments) {
+    out_.str("");
+    err_.str("");
+    return run(arguments, out_, err_);
+  }
+  Json output() const { return Json::parse(out_.str()); }
+  std::string path(const char* name) const { return (folder_ / name).string(); }
+
+  // The first `count` draws of the seeded generator, as a draws file reads them.
+  void writeSeedDraws(const char* name, std::uint64_t seed, std::size_t count) const {
+    SeededRng rng(seed);
+    std::string text;
+    for (std::size_t k = 0; k < count; ++k) {
+      char buffer[32];
+      const auto end = std::to_chars(buffer, buffer + sizeof buffer, rng.next()).ptr;
+      text.append(buffer, end);
+      text += k % 8 == 7 ? '\n' : ' ';
+    }
+    folder_.write(name, text);
+  }
+
+  testing::TemporaryFolder folder_;
+  std::ostringstream out_, err_;
+};
+
+std::vector<std::string> keysOf(const Json& object) {
+  std::vector<std::string> keys;
+  for (const auto& item : object.items()) keys.push_back(item.key());
+  return keys;
+}
+
+TEST_F(RaceCommand, OneRaceAsJsonTheSameForTheSameSeed) {
+  ASSERT_EQ(cli({"race", "--seed", "7", "--week", "43", "--class", "8"}), 0) << err_.str();
+  const std::string first = out_.str();
+  const Json race = output();
+  EXPECT_EQ(keysOf(race), (std::vector<std::string>{"Seed", "Week", "Race", "PlayerGate",
+                                                    "Entrants", "Places", "WinnerTime", "Ticks"}));
+  EXPECT_EQ(
+      keysOf(race["Race"]),
+      (std::vector<std::string>{"RaceNo", "RaceName", "RaceClass", "Distance", "Surface",
+                                "FemaleOnly", "Runners", "Going", "Course", "DistanceType",
+                                "CrownLeg", "Rating", "RatingMean", "RatingMax", "RatingMin"}));
+  EXPECT_EQ(race["Race"]["RaceName"], "日本ダービー");
+  ASSERT_EQ(race["Entrants"].size(), 16U);
+  EXPECT_EQ(keysOf(race["Entrants"][0]),
+            (std::vector<std::string>{"Gate", "Name", "Sex", "RunningStyle", "Speed", "Stamina",
+                                      "Power", "Guts", "Rating", "StartDelay", "StaminaFull",
+                                      "PushPower", "BaseSpeed"}));
+  std::vector<int> places = race["Places"].get<std::vector<int>>();
+  std::sort(places.begin(), places.end());
+  for (int k = 0; k < 16; ++k) EXPECT_EQ(places[static_cast<std::size_t>(k)], k + 1);
+  const int gate = race["PlayerGate"];
+  EXPECT_EQ(race["Entrants"][static_cast<std::size_t>(gate - 1)]["Rating"],
+            race["Race"]["Rating"][static_cast<std::size_t>(gate)]);
+  EXPECT_GT(race["Ticks"].get<int>(), 1000);
+  EXPECT_NE(race["WinnerTime"].get<std::string>().find(':'), std::string::npos);
+
+  ASSERT_EQ(cli({"race", "--week", "43", "--class", "8", "--seed", "7"}), 0);
+  EXPECT_EQ(out_.str(), first);
+}
+
+TEST_F(RaceCommand, ADrawsFileReplaysTheSeedAndSaysHowManyItUsed) {
+  ASSERT_EQ(cli({"race", "--seed", "3", "--week", "30"}), 0) << err_.str();  // 新馬戦 1200 m
+  Json seeded = output();
+  writeSeedDraws("draws.txt", 3, 200000);
+  ASSERT_EQ(cli({"race", "--seed", "3", "--week", "30", "--draws-file", path("draws.txt")}), 0)
+      << err_.str();
+  Json replayed = output();
+  const std::size_t used = replayed["DrawsUsed"];
+  replayed.erase("DrawsUsed");
+  EXPECT_EQ(replayed, seeded);
+
+  writeSeedDraws("short.txt", 3, used - 1);
+  EXPECT_EQ(cli({"race", "--seed", "3", "--week", "30", "--draws-file", path("short.txt")}), 2);
+  EXPECT_NE(err_.str().find(std::to_string(used - 1)), std::string::npos) << err_.str();
+  EXPECT_EQ(out_.str(), "");
+}
+
+TEST_F(RaceCommand, TheHorseFromAFileRunsAsTheFoalOfItsSeed) {
+  ASSERT_EQ(cli({"foal", "--seed", "11", "--out", path("foal.dat")}), 0) << err_.str();
+  ASSERT_EQ(cli({"race", "--seed", "11", "--week", "12"}), 0) << err_.str();
+  const std::string asFoal = out_.str();
+  ASSERT_EQ(cli({"race", "--seed", "11", "--week", "12", "--horse", path("foal.dat")}), 0)
+      << err_.str();
+  EXPECT_EQ(out_.str(), asFoal);
+}
+
+TEST_F(RaceCommand, TheTraceHasOneLinePerTick) {
+  ASSERT_EQ(cli({"race", "--seed", "5", "--week", "31", "--trace", path("trace.jsonl")}), 0)
+      << err_.str();
+  const Json race = output();
+  std::istringstream trace(folder_.read("trace.jsonl"));
+  std::string line;
+  int ticks = 0;
+  Json last;
+  while (std::getline(trace, line)) {
+    last = Json::parse(line);
+    EXPECT_EQ(last["Tick"], ticks);
+    ++ticks;
+  }
+  EXPECT_EQ(ticks, race["Ticks"]);
+  ASSERT_EQ(last["Runners"].size(), race["Race"]["Runners"].get<std::size_t>());
+  for (const Json& runner : last["Runners"]) {
+    ASSERT_EQ(runner.size(), 7U);
+    EXPECT_GT(runner[1].get<double>(), race["Race"]["Distance"].get<double>());
+  }
+}
+
+TEST_F(RaceCommand, RefusesWhatCouldNeverRun) {
+  const std::vector<std::vector<std::string>> refused = {
+      {"race", "--seed", "1", "--week", "1", "--class", "5"},  // the open calendar's empty week
+      {"race", "--seed", "1", "--week", "0"},
+      {"race", "--seed", "1", "--week", "200"},
+      {"race", "--seed", "1"},
+      {"race", "--week", "5"},
+      {"race", "--seed", "1", "--week", "5", "--class", "13"},
+      {"race", "--seed", "1", "--week", "x"},
+      {"race", "--seed", "1", "--week", "5", "--fast"},
+      {"race", "--seed", "1", "--week", "5", "--horse", path("none.dat")},
+      {"race", "--week", "5", "--draws-file", path("none.txt")},
+  };
+  for (const auto& arguments : refused) {
+    std::vector<std::string> withTrace = arguments;
+    withTrace.insert(withTrace.end(), {"--trace", path("trace.jsonl")});
+    EXPECT_EQ(cli(withTrace), 2) << arguments.back();
+    EXPECT_FALSE(err_.str().empty());
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_FALSE(std::filesystem::exists(path("trace.jsonl")));
+  }
+  EXPECT_EQ(cli({"race", "--seed", "1", "--week", "1", "--class", "5"}), 2);
+  EXPECT_NE(err_.str().find("no race"), std::string::npos) << err_.str();
+  EXPECT_EQ(cli({"bench", "--fast"}), 2);  // the workload is fixed
+}
+
+}  // namespace
+}  // namespace zekra::cli
