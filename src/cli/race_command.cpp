@@ -139,7 +139,7 @@ void traceTick(const RaceState& race, std::string& trace) {
                        realToJson(race.PushPower[gate]), race.Excitement[gate]});
   }
   line["Runners"] = std::move(runners);
-  trace += line.dump();
+  trace += dumpShortest(line);
   trace += '\n';
 }
 
@@ -202,7 +202,7 @@ void raceCommand(const std::vector<std::string>& arguments, std::ostream& out) {
     file.close();
     if (!file) throw BadInput(*options.traceFile + ": cannot write the trace");
   }
-  out << result.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  out << dumpShortest(result, 2) << '\n';
 }
 
 }  // namespace zekra::cli
