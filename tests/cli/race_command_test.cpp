@@ -196,6 +196,21 @@ TEST_F(RaceCommand, RefusesWhatCouldNeverRun) {
     EXPECT_EQ(out_.str(), "");
     EXPECT_FALSE(std::filesystem::exists(path("trace.jsonl")));
   }
+  // A horse no career could make: its rating overflows a 16-bit sum.
+  ASSERT_EQ(cli({"foal", "--seed", "4", "--out", path("foal.dat")}), 0) << err_.str();
+  ASSERT_EQ(cli({"record", "dump", path("foal.dat")}), 0) << err_.str();
+  Json record = output();
+  record["Stamina"] = 20000;
+  folder_.write("huge.json", record.dump());
+  ASSERT_EQ(cli({"record", "write", path("huge.json"), path("huge.dat")}), 0) << err_.str();
+  EXPECT_EQ(cli({"race", "--seed", "1", "--week", "30", "--horse", path("huge.dat"), "--trace",
+                 path("trace.jsonl")}),
+            2);
+  EXPECT_NE(err_.str().find("huge.dat: the race stopped: overflow"), std::string::npos)
+      << err_.str();
+  EXPECT_EQ(out_.str(), "");
+  EXPECT_FALSE(std::filesystem::exists(path("trace.jsonl")));
+
   EXPECT_EQ(cli({"race", "--seed", "1", "--week", "1", "--class", "5"}), 2);
   EXPECT_NE(err_.str().find("no race"), std::string::npos) << err_.str();
   EXPECT_EQ(cli({"bench", "--fast"}), 2);  // the workload is fixed
