@@ -219,6 +219,22 @@ TEST(SetUpRace, BuildsTheFieldAndTouchesOnlyTheHorsesHistory) {
 namespace zekra {
 namespace {
 
+// In the championship every rival is drawn from legends B, where this name
+// takes 5 of 82 parts: most fields would hold it twice without slot 0.
+TEST(SetUpRace, ThePlayersNameNeverGoesToARival) {
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    ZekraRecord horse = testing::playerHorse();
+    horse.Name = "ゴドルフィンアラブ";
+    RaceState race;
+    SeededRng rng(seed);
+    SetUpRace(race, horse, testing::raceOf(11, 2000, 0, 16), rng);
+    for (std::size_t gate = 1; gate <= 16; ++gate) {
+      if (gate == static_cast<std::size_t>(race.PlayerGate)) continue;
+      EXPECT_NE(race.Entrants[gate].Name, horse.Name) << "seed " << seed << " gate " << gate;
+    }
+  }
+}
+
 TEST(SetUpRace, TheRaceScreenTakesTheRaceOfTheHorsesWeek) {
   SeededRng rng(9);
   HeadlessHost host;
