@@ -20,6 +20,7 @@
 #include "race/tick.h"
 #include "state/game.h"
 #include "state/headless_host.h"
+#include "state/integer_math.h"
 
 namespace zekra::cli {
 
@@ -139,7 +140,7 @@ void traceTick(const RaceState& race, std::string& trace) {
                        realToJson(race.PushPower[gate]), race.Excitement[gate]});
   }
   line["Runners"] = std::move(runners);
-  trace += line.dump();
+  trace += dumpShortest(line);
   trace += '\n';
 }
 
@@ -168,15 +169,22 @@ void raceCommand(const std::vector<std::string>& arguments, std::ostream& out) {
   horse.GameTime = week;
 
   RaceState race;
-  SetUpRace(race, horse, raceOfWeek, generator.rng());
-  // The set-up values, before the race changes them.
-  const nlohmann::ordered_json entrants = entrantsJson(race);
-
+  nlohmann::ordered_json entrants;
   std::string trace;
-  while (!FinishRace(race)) {
-    RaceTick(race, generator.rng());
-    if (options.traceFile) traceTick(race, trace);
-    if (race.Tick > kTickLimit) throw std::runtime_error("the race did not finish");
+  // A horse file with values no career reaches can push a 16-bit sum out of
+  // range; the race stops there as the game would, and the file is to blame.
+  try {
+    SetUpRace(race, horse, raceOfWeek, generator.rng());
+    // The set-up values, before the race changes them.
+    entrants = entrantsJson(race);
+    while (!FinishRace(race)) {
+      RaceTick(race, generator.rng());
+      if (options.traceFile) traceTick(race, trace);
+      if (race.Tick > kTickLimit) throw std::runtime_error("the race did not finish");
+    }
+  } catch (const OverflowError& failure) {
+    const std::string where = options.horseFile ? *options.horseFile + ": " : std::string();
+    throw BadInput(where + "the race stopped: " + failure.what());
   }
 
   nlohmann::ordered_json result;
@@ -202,7 +210,7 @@ void raceCommand(const std::vector<std::string>& arguments, std::ostream& out) {
     file.close();
     if (!file) throw BadInput(*options.traceFile + ": cannot write the trace");
   }
-  out << result.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  out << dumpShortest(result, 2) << '\n';
 }
 
 }  // namespace zekra::cli

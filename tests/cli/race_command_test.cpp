@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/cli.h"
+#include "cli/json_numbers.h"
 #include "state/rng.h"
 #include "support/temporary_folder.h"
 
@@ -43,6 +44,35 @@ class RaceCommand : public ::testing::Test {
   testing::TemporaryFolder folder_;
   std::ostringstream out_, err_;
 };
+
+// Every real written in `text` is in its shortest round-trip form (a whole
+// one with ".0").
+void expectShortestReals(const std::string& text) {
+  std::size_t reals = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const char c = text[at];
+    if (c == '"') {  // skip strings: names hold no numbers to check
+      at = text.find('"', at + 1) + 1;
+      continue;
+    }
+    if (c != '-' && (c < '0' || c > '9')) {
+      ++at;
+      continue;
+    }
+    const std::size_t end = text.find_first_of(",]} \n", at);
+    const std::string token = text.substr(at, end - at);
+    at = end;
+    if (token.find_first_of(".e") == std::string::npos) continue;
+    ++reals;
+    double value = 0;
+    std::from_chars(token.data(), token.data() + token.size(), value);
+    char buffer[32];
+    std::string shortest(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+    if (shortest.find_first_of(".e") == std::string::npos) shortest += ".0";
+    ASSERT_EQ(token, shortest);
+  }
+  EXPECT_GT(reals, 0U);
+}
 
 std::vector<std::string> keysOf(const Json& object) {
   std::vector<std::string> keys;
@@ -120,11 +150,29 @@ TEST_F(RaceCommand, TheTraceHasOneLinePerTick) {
     ++ticks;
   }
   EXPECT_EQ(ticks, race["Ticks"]);
+  expectShortestReals(folder_.read("trace.jsonl"));
+  expectShortestReals(out_.str());
   ASSERT_EQ(last["Runners"].size(), race["Race"]["Runners"].get<std::size_t>());
   for (const Json& runner : last["Runners"]) {
     ASSERT_EQ(runner.size(), 7U);
     EXPECT_GT(runner[1].get<double>(), race["Race"]["Distance"].get<double>());
   }
+}
+
+TEST(DumpShortest, RealsInTheirShortestFormAndTheLibrarysLayout) {
+  // The library's own printer writes 1.7844967671152001 for this one.
+  EXPECT_EQ(dumpShortest(Json(1.7844967671152)), "1.7844967671152");
+  EXPECT_EQ(dumpShortest(Json(7986.262166464448)), "7986.262166464448");
+  EXPECT_EQ(dumpShortest(Json(860.0)), "860.0");
+  EXPECT_EQ(dumpShortest(Json(-0.0)), "-0.0");
+  EXPECT_EQ(dumpShortest(Json(1e-300)), "1e-300");
+  EXPECT_EQ(dumpShortest(Json(2.5e+20)), "2.5e+20");
+
+  const Json layout = Json::parse(R"({"Name": "テスト記念", "Gate": 3, "Runners": [[1, -2, true]],
+      "Empty": [], "None": {}, "Nothing": null, "Nested": {"a": [{"b": "\u0001"}]}})");
+  EXPECT_EQ(dumpShortest(layout, 2), layout.dump(2, ' ', false));
+  EXPECT_EQ(dumpShortest(layout), layout.dump());
+  EXPECT_EQ(dumpShortest(Json::parse("[0.5, 1.25]"), 2), "[\n  0.5,\n  1.25\n]");
 }
 
 TEST_F(RaceCommand, RefusesWhatCouldNeverRun) {
@@ -148,6 +196,21 @@ TEST_F(RaceCommand, RefusesWhatCouldNeverRun) {
     EXPECT_EQ(out_.str(), "");
     EXPECT_FALSE(std::filesystem::exists(path("trace.jsonl")));
   }
+  // A horse no career could make: its rating overflows a 16-bit sum.
+  ASSERT_EQ(cli({"foal", "--seed", "4", "--out", path("foal.dat")}), 0) << err_.str();
+  ASSERT_EQ(cli({"record", "dump", path("foal.dat")}), 0) << err_.str();
+  Json record = output();
+  record["Stamina"] = 20000;
+  folder_.write("huge.json", record.dump());
+  ASSERT_EQ(cli({"record", "write", path("huge.json"), path("huge.dat")}), 0) << err_.str();
+  EXPECT_EQ(cli({"race", "--seed", "1", "--week", "30", "--horse", path("huge.dat"), "--trace",
+                 path("trace.jsonl")}),
+            2);
+  EXPECT_NE(err_.str().find("huge.dat: the race stopped: overflow"), std::string::npos)
+      << err_.str();
+  EXPECT_EQ(out_.str(), "");
+  EXPECT_FALSE(std::filesystem::exists(path("trace.jsonl")));
+
   EXPECT_EQ(cli({"race", "--seed", "1", "--week", "1", "--class", "5"}), 2);
   EXPECT_NE(err_.str().find("no race"), std::string::npos) << err_.str();
   EXPECT_EQ(cli({"bench", "--fast"}), 2);  // the workload is fixed

@@ -135,6 +135,46 @@ TEST(RivalName, WorldRacesStartFrom394) {
   }
 }
 
+// The level's own distance bands (1800, 2400), surface terms and Ｇ１ term. A
+// rival of 120 Guts, Stamina and Speed has 360 after the jitter 0.5; every 3
+// points of ability move R(8L/18 − 50) = 110 + 4a/3 by 4, two bands of names.
+TEST(RivalName, DistanceSurfaceAndBigRaceTermsOfTheLevel) {
+  struct Case {
+    Integer raceClass, distance, surface;
+    const char* name;
+  };
+  const Case cases[] = {
+      {5, 1799, 3, "ムツ"},                // 短距離 0: level 110
+      {5, 1800, 3, "グレートサイレンス"},  // 中距離 3: 114
+      {5, 2399, 3, "グレートサイレンス"},
+      {5, 2400, 3, "ダークブルー"},        // 長距離 6: 118
+      {5, 1700, 0, "ダークブルー"},        // 芝 6
+      {5, 1700, 1, "マンボキング"},        // ダート −1: 108.67 → 109
+      {5, 1700, 2, "グレートサイレンス"},  // 障害 3
+      {5, 1700, 4, "ムツ"},                // no surface term
+      {6, 1700, 3, "ムツ"},
+      {7, 1700, 3, "ダークブルー"},  // Ｇ１ 6 from class 7 on
+  };
+  for (const Case& c : cases) {
+    ZekraRecord rival;
+    rival.Guts = rival.Stamina = rival.Speed = 120;
+    auto& a = rival.AbilityBlock.Abilities;
+    a[0] = 0;
+    a[1] = 3;
+    a[2] = 6;
+    a[3] = 6;
+    a[4] = -1;
+    a[5] = 3;
+    a[15] = 6;
+    RaceEntrants entrants;
+    ScriptedRng rng({0.5F});
+    EXPECT_EQ(RivalName(rival, raceOf(c.raceClass, c.distance, c.surface, 2), entrants, rng),
+              c.name)
+        << c.raceClass << " " << c.distance << " " << c.surface;
+    EXPECT_EQ(rng.drawsLeft(), 0U);
+  }
+}
+
 TEST(RivalName, TheChampionshipIsAllMaleLegendsBAndFilliesRacesAllFemale) {
   ZekraRecord rival = plainRival(0);
   rival.Sex = 1;

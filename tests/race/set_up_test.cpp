@@ -1,5 +1,7 @@
 #include "race/set_up.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "race/race_state.h"
@@ -85,6 +87,48 @@ TEST(RunnerFactors, AnUnknownSurfaceStartsFromNothingAndTakesNoBaseDraw) {
   EXPECT_EQ(race.PushPower[1], 0.0);
   EXPECT_EQ(race.BaseSpeed[1], 0.0);
   EXPECT_GT(race.StaminaLeft[1], 17000.0);  // the distance and the constant still count
+}
+
+// The aptitudes scale PushPower alone, by (a/3 + 100)/100 with the set-up's
+// own distance bands (1600, 2300) and the surface's share of the abilities.
+TEST(RunnerFactors, DistanceAndSurfaceAptitudes) {
+  struct Case {
+    Integer distance, surface;
+    double factor;
+  };
+  const Case cases[] = {
+      {1599, 0, 1.01 * 1.01},                   // 短距離 3, 芝 3
+      {1600, 0, 1.02 * 1.01},                   // 中距離 6
+      {2299, 0, 1.02 * 1.01},                   //
+      {2300, 0, (100 - 1.0 / 3) / 100 * 1.01},  // 長距離 −1
+      {1600, 1, 1.02 * 1.02},                   // ダート 6
+      {1600, 2, 1.02 * (100 + 2.0 / 6) / 100},  // (障害 −1 + 芝 3)/6
+      {1600, 3, 1.02 * (100 + 5.0 / 6) / 100},  // (障害 −1 + ダート 6)/6
+      {1600, 4, 1.02 * 1.015},                  // (ダート 6 + 芝 3)/6
+  };
+  for (const Case& c : cases) {
+    ZekraRecord plain;
+    plain.Speed = 100;
+    plain.Stamina = 100;
+    ZekraRecord apt = plain;
+    auto& a = apt.AbilityBlock.Abilities;
+    a[0] = 3;
+    a[1] = 6;
+    a[2] = -1;
+    a[3] = 3;
+    a[4] = 6;
+    a[5] = -1;
+    RaceState without = raceWith(plain, raceOf(5, c.distance, c.surface, 1), 0.0F);
+    RaceState with = raceWith(apt, raceOf(5, c.distance, c.surface, 1), 0.0F);
+    ScriptedRng rng1(std::vector<float>(6, 0.0F));
+    ScriptedRng rng2(std::vector<float>(6, 0.0F));
+    SetRunnerFactors(without, 1, rng1);
+    SetRunnerFactors(with, 1, rng2);
+    EXPECT_EQ(rng1.drawsLeft() + rng2.drawsLeft(), 0U);
+    EXPECT_NEAR(with.PushPower[1] / without.PushPower[1], c.factor, 1e-12)
+        << c.distance << " " << c.surface;
+    EXPECT_EQ(with.StaminaLeft[1], without.StaminaLeft[1]);
+  }
 }
 
 TEST(RateField, TheExampleHorseIsJitteredFifteenEitherWay) {
@@ -174,6 +218,22 @@ TEST(SetUpRace, BuildsTheFieldAndTouchesOnlyTheHorsesHistory) {
 
 namespace zekra {
 namespace {
+
+// In the championship every rival is drawn from legends B, where this name
+// takes 5 of 82 parts: most fields would hold it twice without slot 0.
+TEST(SetUpRace, ThePlayersNameNeverGoesToARival) {
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    ZekraRecord horse = testing::playerHorse();
+    horse.Name = "ゴドルフィンアラブ";
+    RaceState race;
+    SeededRng rng(seed);
+    SetUpRace(race, horse, testing::raceOf(11, 2000, 0, 16), rng);
+    for (std::size_t gate = 1; gate <= 16; ++gate) {
+      if (gate == static_cast<std::size_t>(race.PlayerGate)) continue;
+      EXPECT_NE(race.Entrants[gate].Name, horse.Name) << "seed " << seed << " gate " << gate;
+    }
+  }
+}
 
 TEST(SetUpRace, TheRaceScreenTakesTheRaceOfTheHorsesWeek) {
   SeededRng rng(9);
