@@ -6,6 +6,7 @@
 
 #include "calendar/race_calendar.h"
 #include "cli/cli_error.h"
+#include "cli/json_numbers.h"
 #include "cli/options.h"
 
 namespace zekra::cli {
@@ -64,7 +65,7 @@ void calendarCommand(const std::vector<std::string>& arguments, std::ostream& ou
   for (const Integer week : weeks) {
     races.push_back(raceToJson(week, GetRaceOfWeek(week, horseClass.value_or(0))));
   }
-  out << races.dump(2) << '\n';
+  out << dumpShortest(races, 2) << '\n';
 }
 
 }  // namespace zekra::cli

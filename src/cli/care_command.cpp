@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/cli_error.h"
+#include "cli/json_numbers.h"
 #include "cli/options.h"
 #include "cli/record_json.h"
 #include "state/game.h"
@@ -157,7 +158,7 @@ void careCommand(const std::vector<std::string>& arguments, std::ostream& out) {
   result["Report"] = outcome.report;
   result["DrawsUsed"] = generator.drawsUsed();
   result["Record"] = recordToJson(game.MyZekra);
-  out << result.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  out << dumpShortest(result, 2) << '\n';
 }
 
 }  // namespace zekra::cli

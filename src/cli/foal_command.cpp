@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/cli_error.h"
+#include "cli/json_numbers.h"
 #include "cli/options.h"
 #include "cli/record_json.h"
 #include "foal/foal_creation.h"
@@ -121,7 +122,7 @@ void foalCommand(const std::vector<std::string>& arguments, std::ostream& out) {
   nlohmann::ordered_json result;
   result["DrawsUsed"] = generator.drawsUsed();
   result["Record"] = recordToJson(game.MyZekra);
-  out << result.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  out << dumpShortest(result, 2) << '\n';
 }
 
 }  // namespace zekra::cli

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "cli/cli_error.h"
+#include "cli/json_numbers.h"
 #include "cli/options.h"
 #include "cli/record_json.h"
 #include "state/record_file.h"
@@ -31,9 +32,7 @@ nlohmann::ordered_json readJson(const std::string& file) {
 }
 
 void dump(const std::string& file, std::ostream& out) {
-  out << recordToJson(readExistingRecord(file))
-             .dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
-      << '\n';
+  out << dumpShortest(recordToJson(readExistingRecord(file)), 2) << '\n';
 }
 
 void write(const std::string& jsonFile, const std::string& outFile) {

@@ -51,6 +51,20 @@ TEST_F(RecordCommand, DumpOfAFileWrittenByTheGameWritesBackToTheSameBytes) {
   EXPECT_EQ(err_.str(), "");
 }
 
+// Players' scripts compare these numbers as text: each real must be the
+// shortest that reads back, never the JSON library's occasional extra digit.
+TEST_F(RecordCommand, DumpWritesEveryRealInItsShortestForm) {
+  ZekraRecord horse;
+  horse.Money = Number::ofDouble(1.7844967671152);
+  horse.GrowthRate = 1.7844967671152;
+  WriteRecord(path("horse.dat"), horse);
+
+  ASSERT_EQ(cli({"record", "dump", path("horse.dat")}), kSuccess) << err_.str();
+  EXPECT_NE(out_.str().find("\"GrowthRate\": 1.7844967671152,"), std::string::npos) << out_.str();
+  EXPECT_NE(out_.str().find("\"value\": 1.7844967671152\n"), std::string::npos) << out_.str();
+  EXPECT_EQ(out_.str().find("1.7844967671152001"), std::string::npos);
+}
+
 TEST_F(RecordCommand, DumpNeverCreatesTheFileItIsAskedToRead) {
   EXPECT_EQ(cli({"record", "dump", path("log.dat")}), kBadInput);
   EXPECT_NE(err_.str().find("no such file"), std::string::npos) << err_.str();
