@@ -95,13 +95,13 @@ void pushByPhase(RaceState& race, std::size_t i, const Pushes& p, Integer gap, I
         velocity += (race.Position[j] - position - 30) / 2000 * p.push1;
       }
     }
-  } else if (2 * sd + 25 - 5 * s > centre) {
+  } else if (2 * sd + 25 - narrow(5 * s) > centre) {
     stamina -= 99;
     velocity += (3 - centre / 10) * p.push4;
-  } else if (15 * sd + 200 - 50 * s > centre) {
+  } else if (15 * sd + 200 - narrow(50 * s) > centre) {
     stamina -= 73;
     velocity += p.push4;
-  } else if (10 * sd + 300 - 50 * s > centre) {
+  } else if (10 * sd + 300 - narrow(50 * s) > centre) {
     stamina -= 35;
     velocity += p.push3;
   } else if (centre < narrow(narrow(400 - narrow(50 * s)) + narrow(3 * gap))) {

@@ -79,6 +79,25 @@ TEST(RaceTick, EachPhaseCostsItsStamina) {
   }
 }
 
+TEST(RaceTick, AStyleFarOutOfRangeOverflowsInTheEarlyLines) {
+  // 5 × −7000 leaves 16 bits on the break's line, 50 × −700 on the early
+  // dash's (its break line is 3525 m, behind the centre): the tick stops there,
+  // before the runner has spent anything.
+  struct Case {
+    Integer style;
+    double centre;
+  };
+  for (const Case c : {Case{-7000, 10}, Case{-700, 3600}}) {
+    RaceState race = handBuiltRace(1, 4000);
+    race.FieldCentre = c.centre;
+    race.Position[1] = c.centre;
+    race.Entrants[1].RunningStyle = c.style;
+    ScriptedRng rng({});
+    EXPECT_THROW(RaceTick(race, rng), OverflowError) << c.style;
+    EXPECT_EQ(race.StaminaLeft[1], 5000.0) << c.style;
+  }
+}
+
 TEST(RaceTick, TheBreakPushesHardestEarly) {
   RaceState race = handBuiltRace(1);
   race.FieldCentre = 10;
