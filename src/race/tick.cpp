@@ -137,6 +137,11 @@ void pushByPhase(RaceState& race, std::size_t i, const Pushes& p, Integer gap, I
   }
 }
 
+// The running mean of the field centre after its i-th runner.
+double meanWith(double centre, double position, std::size_t i) {
+  return (position + centre * static_cast<double>(i - 1)) / static_cast<double>(i);
+}
+
 void runnerTick(RaceState& race, std::size_t i, double& tickPush, double keenness, Rng& rng) {
   const RaceData& def = race.RaceDef;
   const Integer distance = def.Distance;
@@ -192,12 +197,17 @@ void RaceTick(RaceState& race, Rng& rng) {
   const bool tactics = race.Tick == distance / 5 || race.Tick == narrow(2 * distance) / 5;
 
   double tickPush = 0;
+  // A runner's position is final once its turn is over, so the new field
+  // centre is averaged as the field goes, where its divisions overlap the next
+  // runner's work. It takes effect after the last gate, as UpdateFieldCentre.
+  double centre = race.FieldCentre;
   for (std::size_t i = 1; i <= n; ++i) {
     if (tactics) PositionalTactics(race, i);
     runnerTick(race, i, tickPush, keenness, rng);
+    centre = meanWith(centre, race.Position[i], i);
   }
 
-  UpdateFieldCentre(race);
+  race.FieldCentre = centre;
   DrawCourse(race);
   for (std::size_t i = 1; i <= n; ++i) {
     if (race.Position[i] > distance) {
@@ -213,9 +223,7 @@ void RaceTick(RaceState& race, Rng& rng) {
 void UpdateFieldCentre(RaceState& race) {
   double centre = race.FieldCentre;
   const auto n = static_cast<std::size_t>(race.RaceDef.Runners);
-  for (std::size_t i = 1; i <= n; ++i) {
-    centre = (race.Position[i] + centre * static_cast<double>(i - 1)) / static_cast<double>(i);
-  }
+  for (std::size_t i = 1; i <= n; ++i) centre = meanWith(centre, race.Position[i], i);
   race.FieldCentre = centre;
 }
 
