@@ -59,17 +59,19 @@ void interactionsWith(RaceState& race, std::size_t i, double push1, double fade,
 
   // The runner meets itself too: rules 3 and 4 always find it alongside.
   if (leadersFade || chasing || duelling) {
+    const double chaseGain[] = {-0.0, push1 / 40};
+    const double chaseCost[] = {0.0, 5.0};
     for (std::size_t j = 1; j <= n; ++j) {
       const double other = race.Position[j];
       if (leadersFade && position > other && position - other > 35) {
         velocity -= fade * (centre - leadLine) / narrow(6 * distance);
       }
       const float chase = rng.next();  // drawn for every j
-      // Taken without a branch, as the draw would mislead one: nothing is
-      // added as −0 and nothing taken away as +0, which leave every value as it is.
+      // Taken without a branch, as the draw would mislead one: adding −0 and
+      // taking away +0 leave every value as it is.
       const bool chases = chasing && other > position + 30 && chase < 0.5F;
-      velocity += chases ? push1 / 40 : -0.0;
-      stamina -= chases ? 5.0 : 0.0;
+      velocity += chaseGain[chases];
+      stamina -= chaseCost[chases];
       const double apart = std::abs(other - position);
       if (apart < 2) alongside(j, apart);
     }
@@ -78,9 +80,7 @@ void interactionsWith(RaceState& race, std::size_t i, double push1, double fade,
     // runner all the same.
     for (std::size_t j = 1; j <= n; ++j) {
       rng.next();
-      const double apart = std::abs(race.Position[j] - position);
-      const double lanesApart = std::abs(race.Lane[j] - lane);
-      if ((apart < 2) & (lanesApart < 2)) {
+      if (std::abs(race.Position[j] - position) < 2 && std::abs(race.Lane[j] - lane) < 2) {
         const bool crowded = crowdOdds > static_cast<double>(rng.next());
         stamina -= 3.0 * static_cast<double>(crowded);
       }

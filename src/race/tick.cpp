@@ -142,7 +142,8 @@ double meanWith(double centre, double position, std::size_t i) {
   return (position + centre * static_cast<double>(i - 1)) / static_cast<double>(i);
 }
 
-void runnerTick(RaceState& race, std::size_t i, double& tickPush, double keenness, Rng& rng) {
+void runnerTick(RaceState& race, std::size_t i, double& tickPush, double keenness,
+                Integer remaining, Rng& rng) {
   const RaceData& def = race.RaceDef;
   const Integer distance = def.Distance;
   double& stamina = race.StaminaLeft[i];
@@ -164,7 +165,6 @@ void runnerTick(RaceState& race, std::size_t i, double& tickPush, double keennes
     p.push4 = p.push3 + power / 120;
     const double fade = (1 - race.Entrants[i].Guts / 4000.0) * 0.9 / 15;
     const Integer gap = nearest(position - race.FieldCentre);
-    const Integer remaining = nearest(distance - race.FieldCentre);
     tickPush = p.push1;
 
     pushByPhase(race, i, p, gap, remaining, keenness, rng);
@@ -191,6 +191,7 @@ void RaceTick(RaceState& race, Rng& rng) {
   const auto n = static_cast<std::size_t>(def.Runners);
   const Integer distance = def.Distance;
   const double keenness = narrow(5000 - distance) / 2000.0;
+  const Integer remaining = nearest(distance - race.FieldCentre);  // the same for every runner
   for (const int tick : kStartCommentTicks) {
     if (race.Tick == tick) race.calls->startComment(race, race.Tick);
   }
@@ -203,7 +204,7 @@ void RaceTick(RaceState& race, Rng& rng) {
   double centre = race.FieldCentre;
   for (std::size_t i = 1; i <= n; ++i) {
     if (tactics) PositionalTactics(race, i);
-    runnerTick(race, i, tickPush, keenness, rng);
+    runnerTick(race, i, tickPush, keenness, remaining, rng);
     centre = meanWith(centre, race.Position[i], i);
   }
 
