@@ -112,6 +112,23 @@ TEST(RaceTick, TheBreakPushesHardestEarly) {
   EXPECT_NEAR(race.Position[1], 10 + 1 + 2 * push4, 1e-12);
 }
 
+TEST(RaceTick, ASpentRunnerIsDraggedAlongByThoseAhead) {
+  RaceState race = handBuiltRace(2);
+  race.FieldCentre = 1000;  // half way
+  race.Position = {0, 1000, 1130};
+  race.Velocity[1] = 1;
+  race.StaminaLeft[1] = -100;
+  race.StartDelay[2] = 5000;            // gate 2 stands 130 m ahead, still in its gate
+  ScriptedRng rng({0.9F, 0.9F, 0.9F});  // chase, crowding with itself, chase
+  RaceTick(race, rng);
+  EXPECT_EQ(rng.drawsLeft(), 0U);
+  // push1 = 0.75/16 = 0.046875; one runner ahead: −3 and (130 − 30)/2000 × push1.
+  EXPECT_DOUBLE_EQ(race.StaminaLeft[1], -103);
+  EXPECT_DOUBLE_EQ(race.Position[1], 1000 + 1.04921875);
+  const double dragged = 1.04921875 - kDrag / 3;  // spent: the heavier drag
+  EXPECT_DOUBLE_EQ(race.Velocity[1], dragged - dragged * kDrag);
+}
+
 TEST(RaceTick, KeennessFlaresAndTheReserveHolds) {
   RaceState race = handBuiltRace(1);
   race.FieldCentre = 1000;
