@@ -30,7 +30,7 @@ void interactionsWith(RaceState& race, std::size_t i, double push1, double fade,
   const double leadLine = narrow(distance - 600);
   const double chaseLine = narrow(narrow(distance - 500) - narrow(40 * runner.RunningStyle));
   const double duelLine = narrow(distance - 300);
-  const double duelOdds = 1.0 / narrow(ability(runner, 8) + 2);
+  // Every started runner is alongside itself, so the crowding odds are always asked for.
   const double crowdOdds = 1.0 / narrow(ability(runner, 10) + 2);
   const double position = race.Position[i];
   const double lane = race.Lane[i];
@@ -41,22 +41,11 @@ void interactionsWith(RaceState& race, std::size_t i, double push1, double fade,
   double velocity = race.Velocity[i];
   double stamina = race.StaminaLeft[i];
 
-  // The runner meets itself too: rules 3 and 4 always find it alongside.
-  for (std::size_t j = 1; j <= n; ++j) {
-    const double other = race.Position[j];
-    if (leadersFade && position > other && position - other > 35) {
-      velocity -= fade * (centre - leadLine) / narrow(6 * distance);
-    }
-    const float chase = rng.next();  // drawn for every j
-    if (chasing && other > position + 30 && chase < 0.5F) {
-      velocity += push1 / 40;
-      stamina -= 5;
-    }
-    const double apart = std::abs(other - position);
-    if (apart >= 2) continue;
+  // A runner within 2 m: the duel and the crowding, each with a draw of its own.
+  const auto alongside = [&](std::size_t j, double apart) {
     const double lanesApart = std::abs(race.Lane[j] - lane);
     if (duelling && apart < 1 && lanesApart <= 3) {
-      if (static_cast<double>(rng.next()) > duelOdds) {
+      if (static_cast<double>(rng.next()) > 1.0 / narrow(ability(runner, 8) + 2)) {
         velocity += runner.Guts / 20.0 * push1 * ability(runner, 9) / 2000;
         stamina -= narrow(100 - runner.Guts) / 20.0;
       }
@@ -65,6 +54,36 @@ void interactionsWith(RaceState& race, std::size_t i, double push1, double fade,
       // Taken without a branch: the draw decides it half the time either way.
       const bool crowded = crowdOdds > static_cast<double>(rng.next());
       stamina -= 3.0 * static_cast<double>(crowded);
+    }
+  };
+
+  // The runner meets itself too: rules 3 and 4 always find it alongside.
+  if (leadersFade || chasing || duelling) {
+    const double chaseGain[] = {-0.0, push1 / 40};
+    const double chaseCost[] = {0.0, 5.0};
+    for (std::size_t j = 1; j <= n; ++j) {
+      const double other = race.Position[j];
+      if (leadersFade && position > other && position - other > 35) {
+        velocity -= fade * (centre - leadLine) / narrow(6 * distance);
+      }
+      const float chase = rng.next();  // drawn for every j
+      // Taken without a branch, as the draw would mislead one: adding −0 and
+      // taking away +0 leave every value as it is.
+      const bool chases = chasing && other > position + 30 && chase < 0.5F;
+      velocity += chaseGain[chases];
+      stamina -= chaseCost[chases];
+      const double apart = std::abs(other - position);
+      if (apart < 2) alongside(j, apart);
+    }
+  } else {
+    // Before the run-in only crowding can happen; the chase is drawn for every
+    // runner all the same.
+    for (std::size_t j = 1; j <= n; ++j) {
+      rng.next();
+      if (std::abs(race.Position[j] - position) < 2 && std::abs(race.Lane[j] - lane) < 2) {
+        const bool crowded = crowdOdds > static_cast<double>(rng.next());
+        stamina -= 3.0 * static_cast<double>(crowded);
+      }
     }
   }
   race.Velocity[i] = velocity;
@@ -106,12 +125,13 @@ void LaneChange(RaceState& race, std::size_t i) {
   int blocking = looksOutside ? -1 : 0;
   for (std::size_t k = 1; k <= n; ++k) {
     const double otherLane = race.Lane[k];
-    if (!(lane - 1 < otherLane)) continue;
+    // Only a runner in this lane or less than one inside it can be in the way.
+    if (!(lane - 1 < otherLane && otherLane <= lane)) continue;
     const double other = race.Position[k];
     if (insideFree && otherLane < lane && insideFrom <= other && other <= insideTo) {
       insideFree = false;
     }
-    if (looksOutside && otherLane <= lane && blockFrom < other && other < blockTo) ++blocking;
+    if (looksOutside && blockFrom < other && other < blockTo) ++blocking;
   }
   if (insideFree) race.Lane[i] -= kLaneStep;
   if (blocking > 0) race.Lane[i] += kLaneStep;

@@ -52,6 +52,10 @@ void writeClock(std::string& text, std::int32_t tick) {
   appendNumber(text, tick % 10);
 }
 
+// The whole twips of a bar that is not negative: below a billion, rounding
+// toward zero is the floor.
+int wholeTwips(double width) { return width < 1.0e9 ? static_cast<int>(width) : 1000000000; }
+
 void paintStyleBoxes(RaceCardRow& row, Integer style) {
   for (std::size_t box = 0; box < row.styleBoxes.size(); ++box) {
     row.styleBoxes[box] = static_cast<Integer>(box) == style ? kStyleBoxDesign : kStyleBoxPale;
@@ -155,7 +159,7 @@ void DrawCourse(RaceState& race) {
       strip.startLineLeft = leftOf(0);
       if (centre > 100) {
         double post = std::floor(centre / 200) * 200;
-        if (std::fmod(tick_arithmetic::nearestWhole(centre), 200) > 100) post += 200;
+        if (static_cast<long long>(tick_arithmetic::nearestWhole(centre)) % 200 > 100) post += 200;
         strip.distancePostMetre = post;
         if (post != strip.labelledPost) {
           strip.labelledPost = post;
@@ -201,21 +205,21 @@ void DrawBars(RaceState& race) {
 }
 
 int StaminaBarWidth(double staminaLeft, double staminaFull) {
-  const double width = std::floor(staminaLeft / staminaFull * kBarWidth);
+  const double width = staminaLeft / staminaFull * kBarWidth;
   if (!(width >= 0)) return 0;
-  return static_cast<int>(std::min(width, 1.0e9));
+  return wholeTwips(width);
 }
 
 SpeedBar SpeedBarOf(double velocity, std::int32_t tick) {
-  const double w = std::floor((velocity - 1) * kBarWidth);
-  if (!(w >= 0)) return {0, 0xFF8080};
-  const int width = static_cast<int>(std::min(w, 1.0e9));
-  if (w <= 450) return {width, 0xFF0000};
-  if (w <= 900) return {width, 0xFFFF00};
-  if (w <= 1350) return {width, 0xFF00};
-  if (w <= 1800) return {width, 0xFFFF};
-  if (w <= 2100) return {width, 0x80FF};
-  if (w <= 2200) return {kBarWidth, 0xFF};
+  const double exact = (velocity - 1) * kBarWidth;
+  if (!(exact >= 0)) return {0, 0xFF8080};
+  const int width = wholeTwips(exact);
+  if (width <= 450) return {width, 0xFF0000};
+  if (width <= 900) return {width, 0xFFFF00};
+  if (width <= 1350) return {width, 0xFF00};
+  if (width <= 1800) return {width, 0xFFFF};
+  if (width <= 2100) return {width, 0x80FF};
+  if (width <= 2200) return {kBarWidth, 0xFF};
   // Flat out: the full bar flashes through seven colours, one per tick.
   return {kBarWidth, kFlashColours[static_cast<std::size_t>(tick % 7)]};
 }

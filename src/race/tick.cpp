@@ -95,13 +95,13 @@ void pushByPhase(RaceState& race, std::size_t i, const Pushes& p, Integer gap, I
         velocity += (race.Position[j] - position - 30) / 2000 * p.push1;
       }
     }
-  } else if (2 * sd + 25 - 5 * s > centre) {
+  } else if (2 * sd + 25 - narrow(5 * s) > centre) {
     stamina -= 99;
     velocity += (3 - centre / 10) * p.push4;
-  } else if (15 * sd + 200 - 50 * s > centre) {
+  } else if (15 * sd + 200 - narrow(50 * s) > centre) {
     stamina -= 73;
     velocity += p.push4;
-  } else if (10 * sd + 300 - 50 * s > centre) {
+  } else if (10 * sd + 300 - narrow(50 * s) > centre) {
     stamina -= 35;
     velocity += p.push3;
   } else if (centre < narrow(narrow(400 - narrow(50 * s)) + narrow(3 * gap))) {
@@ -137,7 +137,13 @@ void pushByPhase(RaceState& race, std::size_t i, const Pushes& p, Integer gap, I
   }
 }
 
-void runnerTick(RaceState& race, std::size_t i, double& tickPush, double keenness, Rng& rng) {
+// The running mean of the field centre after its i-th runner.
+double meanWith(double centre, double position, std::size_t i) {
+  return (position + centre * static_cast<double>(i - 1)) / static_cast<double>(i);
+}
+
+void runnerTick(RaceState& race, std::size_t i, double& tickPush, double keenness,
+                Integer remaining, Rng& rng) {
   const RaceData& def = race.RaceDef;
   const Integer distance = def.Distance;
   double& stamina = race.StaminaLeft[i];
@@ -159,7 +165,6 @@ void runnerTick(RaceState& race, std::size_t i, double& tickPush, double keennes
     p.push4 = p.push3 + power / 120;
     const double fade = (1 - race.Entrants[i].Guts / 4000.0) * 0.9 / 15;
     const Integer gap = nearest(position - race.FieldCentre);
-    const Integer remaining = nearest(distance - race.FieldCentre);
     tickPush = p.push1;
 
     pushByPhase(race, i, p, gap, remaining, keenness, rng);
@@ -186,18 +191,24 @@ void RaceTick(RaceState& race, Rng& rng) {
   const auto n = static_cast<std::size_t>(def.Runners);
   const Integer distance = def.Distance;
   const double keenness = narrow(5000 - distance) / 2000.0;
+  const Integer remaining = nearest(distance - race.FieldCentre);  // the same for every runner
   for (const int tick : kStartCommentTicks) {
     if (race.Tick == tick) race.calls->startComment(race, race.Tick);
   }
   const bool tactics = race.Tick == distance / 5 || race.Tick == narrow(2 * distance) / 5;
 
   double tickPush = 0;
+  // A runner's position is final once its turn is over, so the new field
+  // centre is averaged as the field goes, where its divisions overlap the next
+  // runner's work. It takes effect after the last gate, as UpdateFieldCentre.
+  double centre = race.FieldCentre;
   for (std::size_t i = 1; i <= n; ++i) {
     if (tactics) PositionalTactics(race, i);
-    runnerTick(race, i, tickPush, keenness, rng);
+    runnerTick(race, i, tickPush, keenness, remaining, rng);
+    centre = meanWith(centre, race.Position[i], i);
   }
 
-  UpdateFieldCentre(race);
+  race.FieldCentre = centre;
   DrawCourse(race);
   for (std::size_t i = 1; i <= n; ++i) {
     if (race.Position[i] > distance) {
@@ -213,9 +224,7 @@ void RaceTick(RaceState& race, Rng& rng) {
 void UpdateFieldCentre(RaceState& race) {
   double centre = race.FieldCentre;
   const auto n = static_cast<std::size_t>(race.RaceDef.Runners);
-  for (std::size_t i = 1; i <= n; ++i) {
-    centre = (race.Position[i] + centre * static_cast<double>(i - 1)) / static_cast<double>(i);
-  }
+  for (std::size_t i = 1; i <= n; ++i) centre = meanWith(centre, race.Position[i], i);
   race.FieldCentre = centre;
 }
 

@@ -29,6 +29,23 @@ TEST(Interactions, ARunnerAloneStillDuelsWithItselfLate) {
   EXPECT_DOUBLE_EQ(race.StaminaLeft[1], 5000 - 2);  // (100 − 60)/20
 }
 
+TEST(Interactions, TheDuelOddsAreWorkedOutOnlyForADuel) {
+  // 競り合い at 32767: its odds 1/(a + 2) leave 16 bits, but only a duel asks for them.
+  RaceState race = handBuiltRace(1);
+  race.Entrants[1].AbilityBlock.Abilities[8] = 32767;
+  race.FieldCentre = 1000;  // no duels before D − 300
+  race.Position[1] = 1000;
+  ScriptedRng calm({0.9F, 0.9F});  // the chase and the crowding with itself
+  EXPECT_NO_THROW(Interactions(race, 1, kPush1, kFade, calm));
+  EXPECT_EQ(calm.drawsLeft(), 0U);
+
+  race.FieldCentre = 1800;
+  race.Position[1] = 1800;
+  ScriptedRng late({0.9F, 0.9F});  // the chase, then the duel's draw before its odds
+  EXPECT_THROW(Interactions(race, 1, kPush1, kFade, late), OverflowError);
+  EXPECT_EQ(late.drawsLeft(), 0U);
+}
+
 TEST(Interactions, TheChaseIsDrawnForEveryRunner) {
   RaceState race = handBuiltRace(4);
   race.FieldCentre = 1000;

@@ -79,6 +79,25 @@ TEST(RaceTick, EachPhaseCostsItsStamina) {
   }
 }
 
+TEST(RaceTick, AStyleFarOutOfRangeOverflowsInTheEarlyLines) {
+  // 5 × −7000 leaves 16 bits on the break's line, 50 × −700 on the early
+  // dash's (its break line is 3525 m, behind the centre): the tick stops there,
+  // before the runner has spent anything.
+  struct Case {
+    Integer style;
+    double centre;
+  };
+  for (const Case c : {Case{-7000, 10}, Case{-700, 3600}}) {
+    RaceState race = handBuiltRace(1, 4000);
+    race.FieldCentre = c.centre;
+    race.Position[1] = c.centre;
+    race.Entrants[1].RunningStyle = c.style;
+    ScriptedRng rng({});
+    EXPECT_THROW(RaceTick(race, rng), OverflowError) << c.style;
+    EXPECT_EQ(race.StaminaLeft[1], 5000.0) << c.style;
+  }
+}
+
 TEST(RaceTick, TheBreakPushesHardestEarly) {
   RaceState race = handBuiltRace(1);
   race.FieldCentre = 10;
@@ -91,6 +110,23 @@ TEST(RaceTick, TheBreakPushesHardestEarly) {
   velocity -= velocity * kDrag;  // drawn toward a base speed of 0
   EXPECT_NEAR(race.Velocity[1], velocity, 1e-12);
   EXPECT_NEAR(race.Position[1], 10 + 1 + 2 * push4, 1e-12);
+}
+
+TEST(RaceTick, ASpentRunnerIsDraggedAlongByThoseAhead) {
+  RaceState race = handBuiltRace(2);
+  race.FieldCentre = 1000;  // half way
+  race.Position = {0, 1000, 1130};
+  race.Velocity[1] = 1;
+  race.StaminaLeft[1] = -100;
+  race.StartDelay[2] = 5000;            // gate 2 stands 130 m ahead, still in its gate
+  ScriptedRng rng({0.9F, 0.9F, 0.9F});  // chase, crowding with itself, chase
+  RaceTick(race, rng);
+  EXPECT_EQ(rng.drawsLeft(), 0U);
+  // push1 = 0.75/16 = 0.046875; one runner ahead: −3 and (130 − 30)/2000 × push1.
+  EXPECT_DOUBLE_EQ(race.StaminaLeft[1], -103);
+  EXPECT_DOUBLE_EQ(race.Position[1], 1000 + 1.04921875);
+  const double dragged = 1.04921875 - kDrag / 3;  // spent: the heavier drag
+  EXPECT_DOUBLE_EQ(race.Velocity[1], dragged - dragged * kDrag);
 }
 
 TEST(RaceTick, KeennessFlaresAndTheReserveHolds) {
