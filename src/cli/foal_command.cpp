@@ -67,12 +67,6 @@ std::string checkedName(const std::string& name) {
   return name;
 }
 
-template <typename T>
-void setOnce(std::optional<T>& option, const std::string& flag, T value) {
-  if (option) throw BadInput(flag + " is given twice");
-  option = std::move(value);
-}
-
 FoalOptions parseOptions(const std::vector<std::string>& arguments) {
   FoalOptions options;
   for (std::size_t i = 0; i < arguments.size(); ++i) {

@@ -3,10 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "cli/cli_error.h"
 #include "state/rng.h"
 #include "state/zekra_record.h"
 
@@ -26,6 +29,13 @@ std::uint64_t parseSeed(std::string_view text);
 // `whitespaceToo`, by blanks and line breaks). Each is taken as the
 // generator's single-precision value; one that rounds up to 1 is refused.
 std::vector<float> parseDraws(std::string_view text, bool whitespaceToo = false);
+
+// Stores an option's value; an option given twice is bad input.
+template <typename T>
+void setOnce(std::optional<T>& option, const std::string& flag, T value) {
+  if (option) throw BadInput(flag + " is given twice");
+  option = std::move(value);
+}
 
 // The generator a command runs on: seeded (--seed) or scripted (--draws).
 // A scripted one that runs out raises DrawsExhausted, which `run` reports as

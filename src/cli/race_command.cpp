@@ -42,12 +42,6 @@ struct RaceOptions {
   std::optional<std::string> traceFile;
 };
 
-template <typename T>
-void setOnce(std::optional<T>& option, const std::string& flag, T value) {
-  if (option) throw BadInput(flag + " is given twice");
-  option = std::move(value);
-}
-
 RaceOptions parseOptions(const std::vector<std::string>& arguments) {
   RaceOptions options;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
