@@ -8,11 +8,7 @@ namespace zekra {
 
 namespace {
 
-// The rate entry each trainer raises, and by how much.
-constexpr std::size_t kFatigueRecovery = 0;
-constexpr std::size_t kPowerGrowth = 1;
-constexpr std::size_t kGutsGrowth = 2;
-constexpr std::size_t kTrainingSuccess = 3;
+// What a trainer adds to the rate entry it raises.
 constexpr int kTrainerBonus = 3;
 
 }  // namespace

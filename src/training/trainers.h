@@ -1,8 +1,16 @@
 #pragma once
 
+#include <cstddef>
+
 #include "state/game.h"
 
 namespace zekra {
+
+// The entries of `TrainerEffect` and `TrainerEffectBase` the care rules read.
+inline constexpr std::size_t kFatigueRecovery = 0;
+inline constexpr std::size_t kPowerGrowth = 1;
+inline constexpr std::size_t kGutsGrowth = 2;
+inline constexpr std::size_t kTrainingSuccess = 3;
 
 // The trainer-adjusted rates: `TrainerEffect` becomes a copy of
 // `TrainerEffectBase` with the bonus of `trainer` on the entry it raises.

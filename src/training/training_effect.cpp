@@ -4,6 +4,7 @@
 
 #include "training/care_catalogue.h"
 #include "training/limits.h"
+#include "training/trainers.h"
 
 namespace zekra {
 
@@ -230,11 +231,6 @@ void raisePotentials(ZekraRecord& horse, int points) {
   raise(horse.HeavyTrackPotential, points);
   raise(horse.HurdlePotential, points);
 }
-
-constexpr std::size_t kFatigueRecovery = 0;
-constexpr std::size_t kPowerGrowth = 1;
-constexpr std::size_t kGutsGrowth = 2;
-constexpr std::size_t kTrainingSuccess = 3;
 
 }  // namespace
 
