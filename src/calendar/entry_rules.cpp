@@ -6,11 +6,9 @@ namespace zekra {
 
 namespace {
 
-constexpr Integer kLastConditionalClass = 4;
 constexpr Integer kWorldRaceClass = 10;
 constexpr Integer kChampionshipClass = 11;
 constexpr Integer kEntryWeeksAhead = 6;
-constexpr Integer kCareerWeeks = 200;
 
 }  // namespace
 

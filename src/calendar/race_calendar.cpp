@@ -18,7 +18,6 @@ using calendar_tables::kOpenCalendar;
 using calendar_tables::OpenRow;
 
 constexpr const char* kNoRaceName = "――――";
-constexpr Integer kLastConditionalClass = 4;
 constexpr Integer kFullField = 16;
 
 const ClassRow* classRow(Integer code, Integer highest) {

@@ -32,9 +32,12 @@ inline constexpr Integer kLeftHanded = 2;   // 左回り
 inline constexpr Integer kFirstRaceWeek = 1;
 inline constexpr Integer kLastRaceWeek = 199;
 
+// The highest class of a horse that still runs the conditional races.
+inline constexpr Integer kLastConditionalClass = 4;
+
 // The race run in `week` for a horse of class `horseClass`: a horse of class
-// 4 or below sees the rotation of conditional races, any other the open
-// calendar.
+// kLastConditionalClass or below sees the rotation of conditional races, any
+// other the open calendar.
 RaceData GetRaceOfWeek(Integer week, Integer horseClass);
 // The same for the horse in care.
 RaceData GetRaceOfWeek(const Game& game, Integer week);

@@ -186,7 +186,7 @@ void CreateFoal(Game& game) {
   horse.Seconds = 0;
   horse.Thirds = 0;
   horse.Unplaced = 0;
-  horse.WeeksLeft = 200;
+  horse.WeeksLeft = kCareerWeeks;
   horse.HeavyTrack = checked(D(10, 7) + s.ScoreHeavyTrack + 20);
   horse.HeavyTrackBase = checked(D(10, 3) + horse.HeavyTrack);
   horse.Hurdle = checked(D(10, 10) + s.ScoreHurdle + 20);

@@ -45,6 +45,8 @@ inline constexpr std::size_t kTrainerRates = 5;
 inline constexpr std::size_t kGradeRows = 6;
 inline constexpr std::size_t kCrownSeries = 4;
 inline constexpr std::size_t kPlacingColumns = 4;
+// A career's weeks: `WeeksLeft` counts down from it.
+inline constexpr Integer kCareerWeeks = 200;
 
 // The horse record: the horse in care, every race runner and every hall-of-fame
 // entry. The fields are in the order of the record file. A copy is a plain

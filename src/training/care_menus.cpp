@@ -81,7 +81,7 @@ void RefreshCareOptions(Game& game) {
   const ZekraRecord& horse = game.MyZekra;
   MainScreenView& screen = game.Form1;
   ShowCareCost(game);
-  if (horse.WeeksLeft == 0 || horse.WeeksLeft == 200) {
+  if (horse.WeeksLeft == 0 || horse.WeeksLeft == kCareerWeeks) {
     screen.Option2.show(kCake, false);
     screen.Option2.show(kChampagne, false);
     screen.Option1.show(kHotSpring, false);

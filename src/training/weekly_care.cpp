@@ -10,7 +10,6 @@ namespace zekra {
 
 namespace {
 
-constexpr Integer kCareerWeeks = 200;
 constexpr Integer kRestReport = -1;
 
 }  // namespace
