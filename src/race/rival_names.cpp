@@ -1,7 +1,6 @@
 #include "race/rival_names.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 #include "race/rival_name_tables.h"

@@ -1,7 +1,6 @@
 #include "race/tick.h"
 
 #include <array>
-#include <cmath>
 
 #include "race/interactions.h"
 #include "race/race_view.h"
