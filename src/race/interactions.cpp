@@ -3,13 +3,9 @@
 #include <cmath>
 #include <typeinfo>
 
-#include "race/tick_arithmetic.h"
-
 namespace zekra {
 
 namespace {
-
-using namespace tick_arithmetic;
 
 Integer ability(const ZekraRecord& horse, std::size_t k) { return horse.AbilityBlock.Abilities[k]; }
 
@@ -27,11 +23,11 @@ void interactionsWith(RaceState& race, std::size_t i, double push1, double fade,
   const Integer distance = def.Distance;
   const double centre = race.FieldCentre;
   const ZekraRecord& runner = race.Entrants[i];
-  const double leadLine = narrow(distance - 600);
-  const double chaseLine = narrow(narrow(distance - 500) - narrow(40 * runner.RunningStyle));
-  const double duelLine = narrow(distance - 300);
+  const double leadLine = checked(distance - 600);
+  const double chaseLine = checked(checked(distance - 500) - checked(40 * runner.RunningStyle));
+  const double duelLine = checked(distance - 300);
   // Every started runner is alongside itself, so the crowding odds are always asked for.
-  const double crowdOdds = 1.0 / narrow(ability(runner, 10) + 2);
+  const double crowdOdds = 1.0 / checked(ability(runner, 10) + 2);
   const double position = race.Position[i];
   const double lane = race.Lane[i];
   const bool leadersFade = centre > leadLine;
@@ -45,9 +41,9 @@ void interactionsWith(RaceState& race, std::size_t i, double push1, double fade,
   const auto alongside = [&](std::size_t j, double apart) {
     const double lanesApart = std::abs(race.Lane[j] - lane);
     if (duelling && apart < 1 && lanesApart <= 3) {
-      if (static_cast<double>(rng.next()) > 1.0 / narrow(ability(runner, 8) + 2)) {
+      if (static_cast<double>(rng.next()) > 1.0 / checked(ability(runner, 8) + 2)) {
         velocity += runner.Guts / 20.0 * push1 * ability(runner, 9) / 2000;
-        stamina -= narrow(100 - runner.Guts) / 20.0;
+        stamina -= checked(100 - runner.Guts) / 20.0;
       }
     }
     if (lanesApart < 2) {
@@ -64,7 +60,7 @@ void interactionsWith(RaceState& race, std::size_t i, double push1, double fade,
     for (std::size_t j = 1; j <= n; ++j) {
       const double other = race.Position[j];
       if (leadersFade && position > other && position - other > 35) {
-        velocity -= fade * (centre - leadLine) / narrow(6 * distance);
+        velocity -= fade * (centre - leadLine) / checked(6 * distance);
       }
       const float chase = rng.next();  // drawn for every j
       // Taken without a branch, as the draw would mislead one: adding −0 and
@@ -110,9 +106,9 @@ void LaneChange(RaceState& race, std::size_t i) {
   const double centre = race.FieldCentre;
   const double lane = race.Lane[i];
   const double position = race.Position[i];
-  const bool looksInside = centre >= 150 && centre <= narrow(def.Distance - 650) && lane > 0;
+  const bool looksInside = centre >= 150 && centre <= checked(def.Distance - 650) && lane > 0;
   const bool looksOutside = lane < kOuterLane;
-  const bool homeStraight = centre >= narrow(def.Distance - 500);
+  const bool homeStraight = centre >= checked(def.Distance - 500);
   const double behind = homeStraight ? 20 : 6;
   const double ahead = homeStraight ? 10 : 8;
 
@@ -139,11 +135,11 @@ void LaneChange(RaceState& race, std::size_t i) {
 
 double TurnLoss(const RaceData& race, double p, double lane) {
   const Integer d = race.Distance;
-  if (p < 250 || p > narrow(d - 450)) return 0;
-  const double lastTurn = narrow(d - 950);
+  if (p < 250 || p > checked(d - 450)) return 0;
+  const double lastTurn = checked(d - 950);
   bool onTurn = false;
   switch (race.DistanceType) {
-    case 1: return lane * kPi / narrow(d - 700);  // one turn over the whole stretch
+    case 1: return lane * kPi / checked(d - 700);  // one turn over the whole stretch
     case 2: onTurn = p >= lastTurn; break;
     case 3: onTurn = p < 750 || p >= lastTurn; break;
     case 4: onTurn = (p >= 450 && p < 950) || (p >= 950 && p >= lastTurn); break;
@@ -182,7 +178,7 @@ void PositionalTactics(RaceState& race, std::size_t i) {
     lean = 1.5;
   }
   const Integer a = ability(runner, k);
-  race.StaminaLeft[i] += narrow(a * factor);
+  race.StaminaLeft[i] += checked(a * factor);
   const double w = a / 3.0 + lean;
   race.PushPower[i] = (w + 100) * race.PushPower[i] / 100;
 }

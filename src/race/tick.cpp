@@ -49,24 +49,24 @@ void cruise(RaceState& race, std::size_t i, const Pushes& p, Integer gap, double
   }
   const auto r = static_cast<double>(rng.next());
   if (r * 100 + keenness - runner.AbilityBlock.Abilities[30] / 12.0 > 100) {
-    excitement = narrow(excitement + 50);  // a keen horse pulls hard
+    excitement = checked(excitement + 50);  // a keen horse pulls hard
   }
   if (excitement > 90) {
     stamina -= 74;
     velocity += (p.push4 + p.push3) / 2;
-    excitement = narrow(excitement - 4);
+    excitement = checked(excitement - 4);
   } else if (excitement > 60) {
     stamina -= 50;
     velocity += p.push3;
-    excitement = narrow(excitement - 3);
+    excitement = checked(excitement - 3);
   } else if (excitement > 30) {
     stamina -= 24;
     velocity += p.push2;
-    excitement = narrow(excitement - 2);
+    excitement = checked(excitement - 2);
   } else {
     stamina -= 3;
     velocity += p.push1;
-    if (excitement > 0) excitement = narrow(excitement - 1);
+    if (excitement > 0) excitement = checked(excitement - 1);
   }
   if (stamina < 2000) stamina = 2000;  // a cruising runner keeps its reserve
 }
@@ -94,37 +94,37 @@ void pushByPhase(RaceState& race, std::size_t i, const Pushes& p, Integer gap, I
         velocity += (race.Position[j] - position - 30) / 2000 * p.push1;
       }
     }
-  } else if (2 * sd + 25 - narrow(5 * s) > centre) {
+  } else if (2 * sd + 25 - checked(5 * s) > centre) {
     stamina -= 99;
     velocity += (3 - centre / 10) * p.push4;
-  } else if (15 * sd + 200 - narrow(50 * s) > centre) {
+  } else if (15 * sd + 200 - checked(50 * s) > centre) {
     stamina -= 73;
     velocity += p.push4;
-  } else if (10 * sd + 300 - narrow(50 * s) > centre) {
+  } else if (10 * sd + 300 - checked(50 * s) > centre) {
     stamina -= 35;
     velocity += p.push3;
-  } else if (centre < narrow(narrow(400 - narrow(50 * s)) + narrow(3 * gap))) {
+  } else if (centre < checked(checked(400 - checked(50 * s)) + checked(3 * gap))) {
     stamina -= 15;
     velocity += p.push2;
-  } else if (remaining > narrow(narrow(700 - narrow(3 * gap)) - narrow(10 * s))) {
+  } else if (remaining > checked(checked(700 - checked(3 * gap)) - checked(10 * s))) {
     cruise(race, i, p, gap, keenness, rng);
   } else {
-    const Integer threeGaps = narrow(3 * gap);
-    const Integer runIn = narrow(remaining - narrow(40 * c));
-    if (runIn > narrow(narrow(450 - threeGaps) - narrow(10 * s))) {
+    const Integer threeGaps = checked(3 * gap);
+    const Integer runIn = checked(remaining - checked(40 * c));
+    if (runIn > checked(checked(450 - threeGaps) - checked(10 * s))) {
       stamina -= 12;
       velocity += p.push2;
-    } else if (runIn > narrow(narrow(350 - threeGaps) - narrow(20 * s))) {
+    } else if (runIn > checked(checked(350 - threeGaps) - checked(20 * s))) {
       stamina -= 35;
       velocity += p.push3;
-    } else if (runIn > narrow(narrow(250 - threeGaps) - narrow(30 * s))) {
+    } else if (runIn > checked(checked(250 - threeGaps) - checked(30 * s))) {
       stamina -= 50;
       velocity += (p.push4 + p.push3) / 2;
     } else {
       stamina += runner.Guts / 6.0;
       // Both sides are worked out, as the game does.
-      const bool holdsOn = narrow(remaining - narrow(30 * c)) >= narrow(narrow(40 * s) + 150);
-      const bool shortOfBreath = stamina <= narrow(10 * remaining);
+      const bool holdsOn = checked(remaining - checked(30 * c)) >= checked(checked(40 * s) + 150);
+      const bool shortOfBreath = stamina <= checked(10 * remaining);
       if (holdsOn || shortOfBreath) {
         stamina -= 15;
         velocity += p.push1;
@@ -189,12 +189,12 @@ void RaceTick(RaceState& race, Rng& rng) {
   const RaceData& def = race.RaceDef;
   const auto n = static_cast<std::size_t>(def.Runners);
   const Integer distance = def.Distance;
-  const double keenness = narrow(5000 - distance) / 2000.0;
+  const double keenness = checked(5000 - distance) / 2000.0;
   const Integer remaining = nearest(distance - race.FieldCentre);  // the same for every runner
   for (const int tick : kStartCommentTicks) {
     if (race.Tick == tick) race.calls->startComment(race, race.Tick);
   }
-  const bool tactics = race.Tick == distance / 5 || race.Tick == narrow(2 * distance) / 5;
+  const bool tactics = race.Tick == distance / 5 || race.Tick == checked(2 * distance) / 5;
 
   double tickPush = 0;
   // A runner's position is final once its turn is over, so the new field
@@ -255,7 +255,7 @@ void PlaceFinishers(RaceState& race) {
     } else if (race.PlacesGiven == 1) {
       race.calls->announceSecond(race, gate);
     }
-    race.PlacesGiven = narrow(race.PlacesGiven + 1);
+    race.PlacesGiven = checked(race.PlacesGiven + 1);
     race.Entrants[finishers[k]].RecentPlaces[0] = race.PlacesGiven;
     AddToResultLine(race.view, race.PlacesGiven, gate);
   }

@@ -2,15 +2,10 @@
 
 #include "state/integer_math.h"
 
-// The 16-bit arithmetic of the tick, inlined for its hot loop. Values in
-// range take the fast path; anything else goes to the shared helpers, which
-// raise the overflow.
+// The rounding of the tick, inlined for its hot loop. Values in range take
+// the fast path; anything else goes to the shared helpers, which raise the
+// overflow.
 namespace zekra::tick_arithmetic {
-
-inline Integer narrow(long long value) {
-  if (value < -32768 || value > 32767) return checked(value);
-  return static_cast<Integer>(value);
-}
 
 // The nearest whole number, halves to even: adding and taking away 1.5·2^52
 // leaves it under the default rounding, exactly for |x| < 2^51.

@@ -36,12 +36,7 @@ Integer narrowReal(double whole) {
 
 OverflowError::OverflowError(long double value) : std::overflow_error(overflowMessage(value)) {}
 
-Integer checked(long long value) {
-  if (value < std::numeric_limits<Integer>::min() || value > std::numeric_limits<Integer>::max()) {
-    throw OverflowError(static_cast<long double>(value));
-  }
-  return static_cast<Integer>(value);
-}
+void throwOverflow(long long value) { throw OverflowError(static_cast<long double>(value)); }
 
 double roundHalfEven(double x) { return roundHalfEvenOf(x); }
 float roundHalfEven(float x) { return roundHalfEvenOf(x); }

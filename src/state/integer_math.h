@@ -15,8 +15,15 @@ class OverflowError : public std::overflow_error {
   explicit OverflowError(long double value);
 };
 
+// The failure of `checked`, out of line so that every caller stays small.
+[[noreturn]] void throwOverflow(long long value);
+
 // Narrows a computed whole number into an Integer, or throws OverflowError.
-Integer checked(long long value);
+// Inline, so the race's hot loops narrow without a call.
+inline Integer checked(long long value) {
+  if (value < -32768 || value > 32767) throwOverflow(value);
+  return static_cast<Integer>(value);
+}
 
 // Nearest whole number, halves to the even neighbour (R(x) of the rules).
 double roundHalfEven(double x);

@@ -318,8 +318,8 @@ TEST(TickArithmetic, NearestRoundsAsTheSharedHelper) {
   EXPECT_THROW(tick_arithmetic::nearest(32767.5), OverflowError);
   EXPECT_THROW(tick_arithmetic::nearest(1e9), OverflowError);
   EXPECT_THROW(tick_arithmetic::nearest(std::nan("")), OverflowError);
-  EXPECT_EQ(tick_arithmetic::narrow(-32768), -32768);
-  EXPECT_THROW(tick_arithmetic::narrow(32768), OverflowError);
+  EXPECT_EQ(checked(-32768), -32768);
+  EXPECT_THROW(checked(32768), OverflowError);
 }
 
 }  // namespace
