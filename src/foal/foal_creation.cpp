@@ -65,6 +65,9 @@ Integer runningStyle(float draw, Integer scoreStyle) {
   return style < -1 ? Integer{-1} : style;
 }
 
+// The music button's caption for the current setting.
+const char* musicCaption(const Game& game) { return game.MusicOn == -1 ? "音楽 ON" : "音楽 OFF"; }
+
 }  // namespace
 
 void LoadFoalScreen(Game& game, const std::optional<std::string>& givenName) {
@@ -80,14 +83,14 @@ void LoadFoalScreen(Game& game, const std::optional<std::string>& givenName) {
     EditFoalName(game, kDefaultNames.at(k));
   }
   game.Form3.QuestionNo = kFirstPage;
-  game.Form3.Command4 = game.MusicOn == -1 ? "音楽 ON" : "音楽 OFF";
+  game.Form3.Command4 = musicCaption(game);
 }
 
 void StartFromBeginning(Game& game) { game.Form3.Picture2Visible = false; }
 
 void ToggleMusic(Game& game) {
   game.MusicOn = game.MusicOn == -1 ? Integer{0} : Integer{-1};
-  game.Form3.Command4 = game.MusicOn == -1 ? "音楽 ON" : "音楽 OFF";
+  game.Form3.Command4 = musicCaption(game);
 }
 
 void EditFoalName(Game& game, const std::string& text) {
@@ -207,7 +210,6 @@ void CreateFoal(Game& game) {
   game.ViewWeek = horse.GameTime;
   horse.Money = Number::ofInteger(1000);
   horse.EntryWeek = -1;
-  horse.Class = 0;
   horse.FaceState = 3;
 }
 
