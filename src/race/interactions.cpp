@@ -117,7 +117,9 @@ void LaneChange(RaceState& race, std::size_t i) {
   const double blockFrom = position - behind;
   const double blockTo = position + ahead;
   // The runner itself is never just inside itself, but always in its own way.
-  bool insideFree = looksInside;
+  // A runner alone in the field has no other runner to wait for: nothing ever
+  // holds its inside, so it drifts toward the rail from the start.
+  bool insideFree = looksInside || (n == 1 && lane > 0);
   int blocking = looksOutside ? -1 : 0;
   for (std::size_t k = 1; k <= n; ++k) {
     const double otherLane = race.Lane[k];

@@ -101,6 +101,22 @@ TEST(LaneChange, InToTheRailWhenTheInsideIsFree) {
   EXPECT_EQ(race.Lane[2], 3.0);
 }
 
+TEST(LaneChange, ARunnerAloneDriftsInAllRaceLong) {
+  // With one runner the count of the others leaving the inside free is 0, and
+  // 0 of 0 is all of them, also where nobody is counted.
+  RaceState race = handBuiltRace(1);
+  for (const double centre : {0.0, 100.0, 1000.0, 1900.0}) {
+    race.FieldCentre = centre;
+    race.Position[1] = centre;
+    race.Lane[1] = 3;
+    LaneChange(race, 1);
+    EXPECT_DOUBLE_EQ(race.Lane[1], 2.95) << centre;
+  }
+  race.Lane[1] = 0;  // but never inside the rail
+  LaneChange(race, 1);
+  EXPECT_EQ(race.Lane[1], 0.0);
+}
+
 TEST(LaneChange, OutWhenBlockedAndNeverBeyondSixteen) {
   RaceState race = handBuiltRace(2);
   race.FieldCentre = 1000;
