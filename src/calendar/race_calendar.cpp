@@ -5,7 +5,7 @@
 
 #include "calendar/calendar_tables.h"
 #include "calendar/crown_series.h"
-#include "state/game.h"
+#include "game/game.h"
 
 namespace zekra {
 

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "calendar/race_calendar.h"
-#include "state/game.h"
+#include "game/game.h"
+#include "ranch/main_show.h"
 #include "state/number.h"
 
 namespace zekra {
@@ -34,8 +35,12 @@ void LoadEntry(Game& game) {
 void RegisterEntry(Game& game) {
   game.MyZekra.EntryWeek = game.PickedWeek;
   game.host.unloadScreen(Screen::Entry);
+  MainShow(game);
 }
 
-void CancelEntry(Game& game) { game.host.unloadScreen(Screen::Entry); }
+void CancelEntry(Game& game) {
+  game.host.unloadScreen(Screen::Entry);
+  MainShow(game);
+}
 
 }  // namespace zekra

@@ -7,7 +7,7 @@
 #include "calendar/entry_rules.h"
 #include "calendar/race_calendar.h"
 #include "calendar/race_entry.h"
-#include "state/game.h"
+#include "game/game.h"
 #include "state/number.h"
 
 namespace zekra {
@@ -102,6 +102,7 @@ void PageRaceTable(Game& game, std::size_t index) {
 
 void PickRace(Game& game, std::size_t index) {
   game.PickedWeek = checked(game.ViewWeek + static_cast<long long>(index) + 1);
+  game.host.loadScreen(Screen::Entry);
   LoadEntry(game);
   game.host.showScreen(Screen::Entry, ShowMode::Modal);
   game.ViewWeek = game.MyZekra.GameTime;

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "state/colour.h"
+
 namespace zekra {
 
 inline constexpr std::size_t kRaceTableSlots = 4;  // slot 0 this view's first week
@@ -13,14 +15,6 @@ inline constexpr std::size_t kEntrySlots = 3;      // slots 1..3 may offer entry
 // "登録済み" (Command1, which does nothing) or neither, leaving the slot's
 // fixed text "出走不可".
 enum class EntryState { NotAllowed, Registrable, Registered };
-
-struct Colour {
-  int Red = 0;
-  int Green = 0;
-  int Blue = 0;
-
-  friend bool operator==(const Colour&, const Colour&) = default;
-};
 
 // One slot of the race table: its frame and the race's labels.
 struct RaceSlot {

@@ -11,7 +11,7 @@
 #include "cli/json_numbers.h"
 #include "cli/options.h"
 #include "cli/record_json.h"
-#include "state/game.h"
+#include "game/game.h"
 #include "state/headless_host.h"
 #include "training/care_catalogue.h"
 #include "training/care_menus.h"
@@ -90,7 +90,7 @@ void requireOffered(const OptionGroup<N>& group, Integer index, const std::strin
 // Clicks the options given, in the main screen's order, each only if the
 // screen offers it at that moment.
 void clickChoices(Game& game, const CareRequest& request) {
-  const MainScreenView& screen = game.Form1;
+  const MainScreen& screen = game.Form1;
   if (request.training) {
     requireOffered(screen.Option1, *request.training, "training menu",
                    TrainingCaption(*request.training), "to this horse");

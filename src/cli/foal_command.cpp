@@ -11,7 +11,7 @@
 #include "cli/options.h"
 #include "cli/record_json.h"
 #include "foal/foal_creation.h"
-#include "state/game.h"
+#include "game/game.h"
 #include "state/headless_host.h"
 #include "state/record_file.h"
 #include "state/text_codec.h"

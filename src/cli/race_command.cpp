@@ -15,10 +15,10 @@
 #include "cli/json_numbers.h"
 #include "cli/options.h"
 #include "foal/foal_creation.h"
+#include "game/game.h"
 #include "race/race_state.h"
 #include "race/set_up.h"
 #include "race/tick.h"
-#include "state/game.h"
 #include "state/headless_host.h"
 #include "state/integer_math.h"
 

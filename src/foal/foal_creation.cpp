@@ -6,7 +6,10 @@
 #include "foal/name_pool.h"
 #include "foal/questionnaire.h"
 #include "foal/score_tables.h"
-#include "state/game.h"
+#include "game/game.h"
+#include "ranch/advice.h"
+#include "ranch/main_show.h"
+#include "sound/music.h"
 #include "state/shared_helpers.h"
 
 namespace zekra {
@@ -83,14 +86,20 @@ void LoadFoalScreen(Game& game, const std::optional<std::string>& givenName) {
     EditFoalName(game, kDefaultNames.at(k));
   }
   game.Form3.QuestionNo = kFirstPage;
+  PlayTrack(game, track::kTitle);
   game.Form3.Command4 = musicCaption(game);
 }
 
-void StartFromBeginning(Game& game) { game.Form3.Picture2Visible = false; }
+void StartFromBeginning(Game& game) {
+  PlayTrack(game, track::kQuestionnaire);
+  game.Form3.Picture2Visible = false;
+}
 
 void ToggleMusic(Game& game) {
   game.MusicOn = game.MusicOn == -1 ? Integer{0} : Integer{-1};
   game.Form3.Command4 = musicCaption(game);
+  // Switching off empties the player at once; on restarts the title theme.
+  PlayTrack(game, track::kTitle);
 }
 
 void EditFoalName(Game& game, const std::string& text) {
@@ -214,7 +223,11 @@ void CreateFoal(Game& game) {
 }
 
 void HandOverToRanch(Game& game) {
+  game.Form1.TMain.clear();
   game.host.showScreen(Screen::Form1, ShowMode::Modeless);
+  MainShow(game);
+  PlayTrack(game, track::kRanch);
+  WeekMes(game, 0);
   game.host.showScreen(Screen::FormRaceMap, ShowMode::Modeless);
   game.host.unloadScreen(Screen::Form3);
 }

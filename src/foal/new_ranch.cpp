@@ -1,11 +1,14 @@
 #include "foal/new_ranch.h"
 
 #include "foal/foal_creation.h"
-#include "state/game.h"
+#include "game/game.h"
+#include "sound/music.h"
 
 namespace zekra {
 
 void NewFoal(Game& game) {
+  PlayTrack(game, track::kSilence);
+  game.host.loadScreen(Screen::Form3);
   LoadFoalScreen(game);
   game.host.hideScreen(Screen::Form1);
   game.host.hideScreen(Screen::FormRaceMap);
@@ -19,6 +22,7 @@ void CreateNewRanch(Game& game) {
 
 void ContinueRanch(Game& game) {
   game.host.unloadScreen(Screen::FormNewGame);
+  game.Form1.TMain.clear();
   game.host.showScreen(Screen::Form1, ShowMode::Modeless);
   game.host.showScreen(Screen::FormRaceMap, ShowMode::Modeless);
 }

@@ -4,11 +4,11 @@
 #include <cstdlib>
 
 #include "calendar/race_calendar.h"
+#include "game/game.h"
 #include "race/going.h"
 #include "race/race_view.h"
 #include "race/rival_names.h"
 #include "race/rivals.h"
-#include "state/game.h"
 
 namespace zekra {
 

@@ -24,10 +24,20 @@ const char* screenName(Screen screen) {
   return "?";
 }
 
+HeadlessHost::HeadlessHost(std::deque<bool> answers) : answers_(std::move(answers)) {}
+
 void HeadlessHost::pause(float seconds, bool processEvents) {
   calls_.push_back("pause " + plainText(Number::ofSingle(seconds)) +
                    (processEvents ? " events" : ""));
+  if (processEvents && pauseAction_) {
+    // Taken out first, so the action may set a new one or pause itself.
+    std::function<bool()> action = std::move(pauseAction_);
+    pauseAction_ = nullptr;
+    if (!action() && !pauseAction_) pauseAction_ = std::move(action);
+  }
 }
+
+void HeadlessHost::processEvents() { calls_.emplace_back("process events"); }
 
 void HeadlessHost::messageBox(const std::string& text, const std::string& title) {
   calls_.push_back("message " + text + (title.empty() ? "" : " [" + title + "]"));
@@ -41,9 +51,14 @@ bool HeadlessHost::askYesNo(const std::string& text, const std::string&, bool) {
   return yes;
 }
 
+void HeadlessHost::loadScreen(Screen screen) {
+  calls_.push_back(std::string("load ") + screenName(screen));
+}
+
 void HeadlessHost::showScreen(Screen screen, ShowMode mode) {
   calls_.push_back(std::string("show ") + screenName(screen) +
                    (mode == ShowMode::Modal ? " modal" : " modeless"));
+  if (mode == ShowMode::Modal && modalAction_) modalAction_(screen);
 }
 
 void HeadlessHost::hideScreen(Screen screen) {
@@ -54,9 +69,32 @@ void HeadlessHost::unloadScreen(Screen screen) {
   calls_.push_back(std::string("unload ") + screenName(screen));
 }
 
-void HeadlessHost::setUrl(const std::string& path) { calls_.push_back("music url " + path); }
-void HeadlessHost::play() { calls_.emplace_back("music play"); }
-void HeadlessHost::stop() { calls_.emplace_back("music stop"); }
-void HeadlessHost::fastReverse() { calls_.emplace_back("music fast reverse"); }
+void HeadlessHost::bringToFront(Screen screen) {
+  calls_.push_back(std::string("front ") + screenName(screen));
+}
+
+MediaPlayer& HeadlessHost::mediaPlayer(zekra::Player owner) {
+  return owner == zekra::Player::Race ? static_cast<MediaPlayer&>(race_) : ranch_;
+}
+
+std::string HeadlessHost::shownPath(const std::string& path) const {
+  if (path.empty() || soundFolder_.empty()) return path;
+  const std::filesystem::path relative =
+      std::filesystem::path(path).lexically_relative(soundFolder_);
+  if (relative.empty() || *relative.begin() == "..") return path;
+  return relative.generic_string();
+}
+
+void HeadlessHost::Player::setUrl(const std::string& path) {
+  url_ = path;
+  // The empty URL, silence, is logged without a trailing blank.
+  host_.calls_.push_back(std::string(owner_) + " url" + (path.empty() ? "" : " ") +
+                         host_.shownPath(path));
+}
+void HeadlessHost::Player::play() { host_.calls_.push_back(std::string(owner_) + " play"); }
+void HeadlessHost::Player::stop() { host_.calls_.push_back(std::string(owner_) + " stop"); }
+void HeadlessHost::Player::fastReverse() {
+  host_.calls_.push_back(std::string(owner_) + " fast reverse");
+}
 
 }  // namespace zekra

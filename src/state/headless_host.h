@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,31 +14,68 @@ namespace zekra {
 // A host without a display, for tests and zekra-cli: pauses return at once,
 // Yes/No questions take their answers from a script (and throw when it runs
 // out), and every call is recorded in order so tests can assert on it.
-class HeadlessHost final : public Host, public MediaPlayer {
+// Clicks that a player would make inside a pause or a modal screen are
+// scripted as actions.
+class HeadlessHost final : public Host {
  public:
-  explicit HeadlessHost(std::deque<bool> answers = {}) : answers_(std::move(answers)) {}
+  explicit HeadlessHost(std::deque<bool> answers = {});
 
   void pause(float seconds, bool processEvents) override;
+  void processEvents() override;
   void messageBox(const std::string& text, const std::string& title) override;
   bool askYesNo(const std::string& text, const std::string& title, bool yesIsDefault) override;
+  void loadScreen(Screen screen) override;
   void showScreen(Screen screen, ShowMode mode) override;
   void hideScreen(Screen screen) override;
   void unloadScreen(Screen screen) override;
-  MediaPlayer& mediaPlayer() override { return *this; }
-
-  void setUrl(const std::string& path) override;
-  void play() override;
-  void stop() override;
-  void fastReverse() override;
+  void bringToFront(Screen screen) override;
+  MediaPlayer& mediaPlayer(Player owner) override;
 
   void answerNext(bool yes) { answers_.push_back(yes); }
-  // One line per call, e.g. "pause 2 events", "message 保存完了", "show Form3 modeless".
+
+  // Runs `action` inside every pause that lets input through, until it
+  // returns true (it has done what it waited for); then it is dropped.
+  void duringPauses(std::function<bool()> action) { pauseAction_ = std::move(action); }
+  // Runs `action` while a screen is shown modally, as the player's clicks
+  // inside it.
+  void whileModal(std::function<void(Screen)> action) { modalAction_ = std::move(action); }
+
+  // Music paths in the log are written relative to this folder, so the log
+  // reads the same on every machine.
+  void showMusicRelativeTo(std::filesystem::path soundFolder) {
+    soundFolder_ = std::move(soundFolder);
+  }
+
+  // One line per call, e.g. "pause 2 events", "message 保存完了 [title]",
+  // "show Form3 modeless", "ranch url bgm1.mid", "race stop".
   const std::vector<std::string>& calls() const { return calls_; }
   void clearCalls() { calls_.clear(); }
 
  private:
+  class Player final : public MediaPlayer {
+   public:
+    Player(HeadlessHost& host, const char* owner) : host_(host), owner_(owner) {}
+    void setUrl(const std::string& path) override;
+    const std::string& url() const override { return url_; }
+    void play() override;
+    void stop() override;
+    void fastReverse() override;
+
+   private:
+    HeadlessHost& host_;
+    const char* owner_;
+    std::string url_;
+  };
+
+  std::string shownPath(const std::string& path) const;
+
   std::deque<bool> answers_;
   std::vector<std::string> calls_;
+  std::function<bool()> pauseAction_;
+  std::function<void(Screen)> modalAction_;
+  std::filesystem::path soundFolder_;
+  Player ranch_{*this, "ranch"};
+  Player race_{*this, "race"};
 };
 
 // The name of a screen as the rules write it.

@@ -22,11 +22,18 @@ enum class Screen {
 
 enum class ShowMode { Modeless, Modal };
 
-// What the music rules ask of the platform's player.
+// The two music players: the ranch screen's, which plays everything outside
+// races, and the race screen's.
+enum class Player { Ranch, Race };
+
+// What the music rules ask of the platform's player. Setting a non-empty
+// URL starts it playing; the empty URL stops it.
 class MediaPlayer {
  public:
   virtual ~MediaPlayer() = default;
   virtual void setUrl(const std::string& path) = 0;
+  // The URL last set.
+  virtual const std::string& url() const = 0;
   virtual void play() = 0;
   virtual void stop() = 0;
   virtual void fastReverse() = 0;
@@ -40,13 +47,19 @@ class Host {
   // Waits; with processEvents the interface keeps handling input meanwhile,
   // so another handler may run inside the pause.
   virtual void pause(float seconds, bool processEvents) = 0;
+  // Lets the interface handle what is pending, once.
+  virtual void processEvents() = 0;
   virtual void messageBox(const std::string& text, const std::string& title) = 0;
   // A Yes/No question; true for Yes.
   virtual bool askYesNo(const std::string& text, const std::string& title, bool yesIsDefault) = 0;
+  // Loads a screen without showing it; showing a screen loads it too.
+  virtual void loadScreen(Screen screen) = 0;
+  // Modal: returns once the screen is closed.
   virtual void showScreen(Screen screen, ShowMode mode) = 0;
   virtual void hideScreen(Screen screen) = 0;
   virtual void unloadScreen(Screen screen) = 0;
-  virtual MediaPlayer& mediaPlayer() = 0;
+  virtual void bringToFront(Screen screen) = 0;
+  virtual MediaPlayer& mediaPlayer(Player owner) = 0;
 };
 
 }  // namespace zekra

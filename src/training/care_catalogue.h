@@ -4,15 +4,10 @@
 #include <cstddef>
 #include <string_view>
 
+#include "ranch/main_screen.h"
 #include "state/integer_math.h"
 
 namespace zekra {
-
-inline constexpr std::size_t kTrainingMenus = 9;
-inline constexpr std::size_t kIntensities = 3;
-inline constexpr std::size_t kFeeds = 12;
-inline constexpr std::size_t kFeedAmounts = 3;
-inline constexpr std::size_t kTrainers = 6;
 
 // Training menus (`Option1`).
 inline constexpr Integer kWoodChips = 0;

@@ -79,7 +79,7 @@ void OfferRaceWinRewards(Game& game, Integer raceClass) {
 
 void RefreshCareOptions(Game& game) {
   const ZekraRecord& horse = game.MyZekra;
-  MainScreenView& screen = game.Form1;
+  MainScreen& screen = game.Form1;
   ShowCareCost(game);
   if (horse.WeeksLeft == 0 || horse.WeeksLeft == kCareerWeeks) {
     screen.Option2.show(kCake, false);

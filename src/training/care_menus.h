@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/game.h"
+#include "game/game.h"
 
 namespace zekra {
 

@@ -26,7 +26,7 @@ auto& levelOf(Levels& facilities, Integer facility) {
   }
 }
 
-std::string& labelOf(MainScreenView& screen, Integer facility) {
+std::string& labelOf(MainScreen& screen, Integer facility) {
   switch (facility) {
     case 0: return screen.LabelStable;
     case 1: return screen.LabelPool;
@@ -45,7 +45,7 @@ void showBuildButton(Game& game, Integer facility, bool shown) {
 
 void build(Game& game, Integer facility) {
   ZekraRecord& horse = game.MyZekra;
-  MainScreenView& screen = game.Form1;
+  MainScreen& screen = game.Form1;
   Integer& level = levelOf(horse.Facilities, facility);
   const long long price = FacilityPrice(facility, level);
   if (horse.Money > static_cast<double>(price + kReserve)) {
@@ -65,7 +65,7 @@ void build(Game& game, Integer facility) {
 
 void keepRecords(Game& game) {
   ZekraRecord& horse = game.MyZekra;
-  MainScreenView& screen = game.Form1;
+  MainScreen& screen = game.Form1;
   Integer& recorder = horse.Facilities.Recorder;
   if (recorder >= 2) {
     screen.TMain = "すでに調教記録は整理済みです。";
@@ -109,7 +109,7 @@ void BuildFacility(Game& game, Integer facility) {
 }
 
 void RefreshRecordButtons(Game& game) {
-  MainScreenView& screen = game.Form1;
+  MainScreen& screen = game.Form1;
   switch (game.MyZekra.Facilities.Recorder) {
     case 0:
       screen.Command5RaceLogEnabled = false;

@@ -4,12 +4,12 @@
 #include <cstddef>
 #include <string_view>
 
+#include "ranch/main_screen.h"
 #include "state/integer_math.h"
 
 namespace zekra {
 
 // The ranch's facilities, by their `ComBuild` index.
-inline constexpr std::size_t kFacilities = 8;
 inline constexpr Integer kStableFacility = 0;
 inline constexpr Integer kPoolFacility = 1;
 inline constexpr Integer kSpecialTrainingFacility = 2;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "state/game.h"
+#include "game/game.h"
 
 namespace zekra {
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "state/game.h"
+#include "game/game.h"
 
 namespace zekra {
 

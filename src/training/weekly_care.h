@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "state/game.h"
+#include "game/game.h"
 
 namespace zekra {
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar/race_entry.h"
-#include "state/game.h"
+#include "game/game.h"
 #include "state/headless_host.h"
 
 namespace zekra {
@@ -117,7 +117,7 @@ TEST_F(RaceTable, PickingRegisteringAndTheEntryText) {
   game_.ViewWeek = 42;
   PickRace(game_, 1);
   EXPECT_EQ(game_.PickedWeek, 44);
-  EXPECT_EQ(host_.calls(), (std::vector<std::string>{"show Entry modal"}));
+  EXPECT_EQ(host_.calls(), (std::vector<std::string>{"load Entry", "show Entry modal"}));
   EXPECT_EQ(game_.Entry.Text,
             "--英ダービー--\r\n"
             "グレード　WHR-G1\r\n"
@@ -131,18 +131,24 @@ TEST_F(RaceTable, PickingRegisteringAndTheEntryText) {
             "着外賞金　 400　GP\r\n");
   EXPECT_EQ(game_.ViewWeek, 41);
 
+  // Both buttons close the entry and refresh the main screen.
+  const std::vector<std::string> closeAndRefresh{"unload Entry", "ranch url bgm1.mid",
+                                                 "ranch play"};
+  host_.clearCalls();
   RegisterEntry(game_);
   EXPECT_EQ(game_.MyZekra.EntryWeek, 44);
-  EXPECT_EQ(host_.calls().back(), "unload Entry");
+  EXPECT_EQ(host_.calls(), closeAndRefresh);
+  EXPECT_EQ(game_.Form1.LLevel, "ＧⅠ制覇");
   ShowRaceTable(game_);  // the table gets the focus back
   EXPECT_EQ(table().EntryStates, (States{N, N, D}));
 
   // Cancelling registers nothing.
   game_.MyZekra.EntryWeek = -1;
   PickRace(game_, 0);
+  host_.clearCalls();
   CancelEntry(game_);
   EXPECT_EQ(game_.MyZekra.EntryWeek, -1);
-  EXPECT_EQ(host_.calls().back(), "unload Entry");
+  EXPECT_EQ(host_.calls(), (std::vector<std::string>{"unload Entry", "ranch play"}));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 #include "cli/cli.h"
 #include "cli/record_json.h"
-#include "state/game.h"
+#include "game/game.h"
 #include "state/headless_host.h"
 #include "state/record_file.h"
 #include "support/temporary_folder.h"

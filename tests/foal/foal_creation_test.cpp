@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "foal/questionnaire.h"
-#include "state/game.h"
+#include "game/game.h"
 #include "state/headless_host.h"
 
 namespace zekra {

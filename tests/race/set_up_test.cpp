@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/game.h"
 #include "race/race_state.h"
 #include "race/race_view.h"
 #include "race_fixture.h"
-#include "state/game.h"
 #include "state/headless_host.h"
 
 namespace zekra {

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "state/game.h"
+#include "game/game.h"
 #include "state/headless_host.h"
 
 namespace zekra::testing {

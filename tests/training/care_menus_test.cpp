@@ -46,7 +46,7 @@ TEST(CareSelection, StartsAsTheMainScreenIsDesigned) {
   ScriptedGame week;
   const CareSelection& care = week.game.CareSelection;
   EXPECT_EQ(care, (CareSelection{0, 0, 0, 1, 0}));
-  const MainScreenView& screen = week.game.Form1;
+  const MainScreen& screen = week.game.Form1;
   EXPECT_EQ(screen.LCost, " 12");
   EXPECT_EQ(screen.LTSetumei, TrainingDescription(0));
   EXPECT_EQ(screen.LKaibaSetumei, FeedDescription(0));
@@ -233,7 +233,7 @@ TEST(RefreshCareOptions, FacilitiesAndTheCareersEdges) {
   OfferRaceWinRewards(week.game, 11);
   OfferRaceWinRewards(week.game, 6);
   RefreshCareOptions(week.game);
-  const MainScreenView& screen = week.game.Form1;
+  const MainScreen& screen = week.game.Form1;
   EXPECT_TRUE(screen.Option1.offers(kPool));
   EXPECT_TRUE(screen.Option1.offers(kSpecialTraining));
   EXPECT_TRUE(screen.Option1.offers(kHotSpring));

@@ -70,20 +70,20 @@ TEST(BuildFacility, EveryBuildingsTextAndLabel) {
   struct Case {
     Integer facility;
     const char* text;
-    const std::string MainScreenView::*label;
+    const std::string MainScreen::*label;
     const char* name;
   };
   for (const Case& c : {
-           Case{0, " 1000GPかけて厩舎を新築しました！！", &MainScreenView::LabelStable, "丸太小屋"},
-           Case{2, " 1000GPかけて特訓場を新築しました！！", &MainScreenView::LabelSpeciallyTraining,
+           Case{0, " 1000GPかけて厩舎を新築しました！！", &MainScreen::LabelStable, "丸太小屋"},
+           Case{2, " 1000GPかけて特訓場を新築しました！！", &MainScreen::LabelSpeciallyTraining,
                 "小規模"},
-           Case{3, " 1000GPかけて障害施設を新築しました！！",
-                &MainScreenView::LabelObstacleEquipment, "小規模"},
-           Case{4, " 1000GPかけて保養設備を新築しました！！",
-                &MainScreenView::LabelRecreationEquipment, "小規模"},
-           Case{5, " 1000GPかけて温泉施設を新築しました！！",
-                &MainScreenView::LabelHotSpringEquipment, "小規模"},
-           Case{6, " 1000GPかけて飼育係を雇いました！！", &MainScreenView::LabelBreedingStaff,
+           Case{3, " 1000GPかけて障害施設を新築しました！！", &MainScreen::LabelObstacleEquipment,
+                "小規模"},
+           Case{4, " 1000GPかけて保養設備を新築しました！！", &MainScreen::LabelRecreationEquipment,
+                "小規模"},
+           Case{5, " 1000GPかけて温泉施設を新築しました！！", &MainScreen::LabelHotSpringEquipment,
+                "小規模"},
+           Case{6, " 1000GPかけて飼育係を雇いました！！", &MainScreen::LabelBreedingStaff,
                 "見習い"},
        }) {
     ScriptedGame week;
@@ -166,7 +166,7 @@ TEST(RefreshRecordButtons, ByTheRecordKeepingLevel) {
   odd.horse().Facilities.Recorder = 2;
   RefreshRecordButtons(odd.game);
   odd.horse().Facilities.Recorder = 3;
-  const MainScreenView before = odd.game.Form1;
+  const MainScreen before = odd.game.Form1;
   RefreshRecordButtons(odd.game);
   EXPECT_EQ(odd.game.Form1, before) << "any other level changes nothing";
 }
@@ -215,7 +215,7 @@ TEST(ShowFacilityLabels, AllEight) {
   ScriptedGame week;
   week.horse().Facilities = Facilities{"", 3, 2, 1, 0, 3, 9, 2, 1};
   ShowFacilityLabels(week.game);
-  const MainScreenView& s = week.game.Form1;
+  const MainScreen& s = week.game.Form1;
   EXPECT_EQ(s.LabelStable, "白石造り");
   EXPECT_EQ(s.LabelPool, "中規模");
   EXPECT_EQ(s.LabelSpeciallyTraining, "小規模");

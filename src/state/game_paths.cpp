@@ -1,4 +1,4 @@
-#include "state/game.h"
+#include "state/game_paths.h"
 
 #include <cstdlib>
 #include <string>
@@ -23,12 +23,6 @@ GamePaths GamePaths::forUser(const std::filesystem::path& soundFolder) {
     base = std::filesystem::current_path();
   }
   return GamePaths{base / "zekra", soundFolder};
-}
-
-void ResetMyZekra(Game& game) {
-  game.MyZekra = ZekraRecord{};
-  game.MyZekra.GameTime = 0;
-  game.ViewWeek = 0;
 }
 
 }  // namespace zekra

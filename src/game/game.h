@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+
+#include "calendar/race_data.h"
+#include "calendar/race_table_screen.h"
+#include "foal/foal_screen.h"
+#include "race/race_state.h"
+#include "ranch/main_screen.h"
+#include "records/hall_of_fame_screen.h"
+#include "state/game_paths.h"
+#include "state/host.h"
+#include "state/integer_math.h"
+#include "state/rng.h"
+#include "state/zekra_record.h"
+#include "training/care_selection.h"
+
+namespace zekra {
+
+// Everything the running game holds: the horse in care, its companion values,
+// the screens' models, the race in progress, the generator, the host and the
+// folders. One per process in the app, one per test in tests; the rules are
+// functions that take it.
+class Game {
+ public:
+  Game(Rng& generator, Host& platform, GamePaths folders);
+
+  ZekraRecord MyZekra;
+  Integer ViewWeek = 0;  // the first week the race table shows
+  Integer MusicOn = -1;  // -1 music on, 0 off
+
+  // The week whose race was picked last on the race table, and the race run
+  // last (settlement keeps it for the special abilities' level-up).
+  Integer PickedWeek = 0;
+  RaceData LastRace;
+  zekra::CareSelection CareSelection;  // the week's care choices, never saved
+
+  // The screens' state and controls.
+  MainScreen Form1;
+  FoalScreen Form3;
+  RaceTableScreen FormRaceMap;
+  EntryScreen Entry;
+  HallOfFameScreen FormLegendry;
+  // The race of this week, from its set-up in the weekly turn until the race
+  // screen closes.
+  std::optional<RaceState> Race;
+
+  // Set once the game is shutting down: every pause returns at once and the
+  // handler waiting in it stops.
+  bool Ending = false;
+
+  Rng& rng;
+  Host& host;
+  GamePaths paths;
+};
+
+// Clears the horse in care to the all-zero record, and the race table view
+// with it.
+void ResetMyZekra(Game& game);
+
+}  // namespace zekra
