@@ -8,6 +8,7 @@
 #include "foal/foal_screen.h"
 #include "race/race_state.h"
 #include "ranch/main_screen.h"
+#include "ranch/week_outcome.h"
 #include "records/hall_of_fame_screen.h"
 #include "state/game_paths.h"
 #include "state/host.h"
@@ -45,6 +46,9 @@ class Game {
   // The race of this week, from its set-up in the weekly turn until the race
   // screen closes.
   std::optional<RaceState> Race;
+
+  // What the last weekly advance did.
+  WeekOutcome LastWeek;
 
   // Set once the game is shutting down: every pause returns at once and the
   // handler waiting in it stops.

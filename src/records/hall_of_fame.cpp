@@ -97,8 +97,9 @@ void LegWriteMe(Game& game, std::size_t i) {
 }
 
 void LoadHallOfFame(Game& game) {
+  // Every load is a fresh screen: rows that stay empty show their design captions.
   HallOfFameScreen& screen = game.FormLegendry;
-  screen.FaceStep = 0;
+  screen = HallOfFameScreen{};
   screen.FacePicture = kFaceCycle[0];
   for (std::size_t i = 0; i < kHallOfFameRanks; ++i) LegWriteMe(game, i);
 }

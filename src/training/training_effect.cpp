@@ -278,11 +278,14 @@ Integer TrainingEffect(Game& game, Integer menu, Integer intensity) {
     case kObstacle: d = obstacle(training); break;
     case kSpecialTraining: {
       d = specialTraining(training);
-      const float breakthrough = static_cast<float>(horse.Facilities.SpecialTraining) * S;
-      if (breakthrough > 2.9F) {
+      // The product is single precision, the thresholds are not: 3 × 29/30
+      // comes out at 2.9000001 and is a breakthrough.
+      const auto breakthrough =
+          static_cast<double>(static_cast<float>(horse.Facilities.SpecialTraining) * S);
+      if (breakthrough > 2.9) {
         raisePotentials(horse, 2);
         raise(horse.TrainerEffectBase[kGutsGrowth], 1);
-      } else if (breakthrough > 2.7F) {
+      } else if (breakthrough > 2.7) {
         raisePotentials(horse, 1);
         raise(horse.TrainerEffectBase[kGutsGrowth], 1);
       }

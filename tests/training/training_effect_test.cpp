@@ -331,23 +331,25 @@ ZekraRecord roomyHorse() {
   return h;
 }
 
-TEST(TrainingEffect, BreakthroughAndBonusThresholdsAreSinglePrecision) {
+TEST(TrainingEffect, SinglePrecisionProductsAgainstTheirThresholds) {
   struct Case {
     Integer menu, intensity, level;
     float factor;
     int potentials, gutsGrowth, fatigueRecovery;
   };
-  // 3 × 0.966666698 is exactly 2.9 in single precision and 3 × 0.900000036
-  // exactly 2.7: neither is more than the threshold, though both are more
-  // than the double-precision 2.9 and 2.7.
+  // 3 × 0.966666698 is the single-precision 2.9 and 3 × 0.900000036 the
+  // single-precision 2.7: each lies above the real 2.9 or 2.7 the
+  // breakthrough compares with, so both break through; one step below them
+  // does not.
   static_assert(3.0F * 0.966666698F == 2.9F && 3.0F * 0.900000036F == 2.7F);
+  static_assert(static_cast<double>(2.9F) > 2.9 && static_cast<double>(2.7F) > 2.7);
   for (const Case& c : {
            Case{kSpecialTraining, 2, 3, 0.95F, 1, 1, 0},
            Case{kSpecialTraining, 2, 3, 0.98F, 2, 1, 0},
-           Case{kSpecialTraining, 2, 3, 0.966666698F, 1, 1, 0},
-           Case{kSpecialTraining, 2, 3, 0.966666758F, 2, 1, 0},
-           Case{kSpecialTraining, 2, 3, 0.900000036F, 0, 0, 0},
-           Case{kSpecialTraining, 2, 3, 0.900000095F, 1, 1, 0},
+           Case{kSpecialTraining, 2, 3, 0.966666639F, 1, 1, 0},
+           Case{kSpecialTraining, 2, 3, 0.966666698F, 2, 1, 0},
+           Case{kSpecialTraining, 2, 3, 0.899999976F, 0, 0, 0},
+           Case{kSpecialTraining, 2, 3, 0.900000036F, 1, 1, 0},
            Case{kSpecialTraining, 2, 2, 0.99F, 0, 0, 0},
            Case{kHotSpring, 0, 1, 0.9F, 0, 0, 0},
            Case{kHotSpring, 0, 1, 0.900000036F, 0, 0, 1},

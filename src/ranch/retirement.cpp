@@ -1,0 +1,45 @@
+#include "ranch/retirement.h"
+
+#include "foal/new_ranch.h"
+#include "game/game.h"
+#include "game/pause.h"
+#include "ranch/main_show.h"
+#include "records/hall_of_fame.h"
+#include "sound/music.h"
+
+namespace zekra {
+
+std::optional<std::size_t> RetireHorse(Game& game) {
+  ZekraRecord& horse = game.MyZekra;
+  MainScreen& screen = game.Form1;
+  MainShow(game);
+  // Rested for the farewell, and so into the hall of fame.
+  horse.Mood = horse.MoodPotential;
+  horse.Weight = horse.IdealWeight;
+  horse.Vitality = horse.VitalityPotential;
+  horse.Fatigue = 0;
+  PlayTrack(game, track::kFarewell);
+  screen.TMain = "今日で" + horse.Name + "は引退する事になりました。\r\n";
+  if (!Pause(game, 2.0F, true)) return std::nullopt;
+  screen.TMain += "お疲れ様でした。";
+  if (!Pause(game, 2.0F, true)) return std::nullopt;
+
+  game.host.loadScreen(Screen::FormLegendry);
+  LoadHallOfFame(game);
+  const std::optional<std::size_t> rank = AddMyHorse(game);
+  game.host.showScreen(Screen::FormLegendry, ShowMode::Modal);
+  if (game.Ending) return rank;
+
+  NewFoal(game);
+  MainShow(game);
+  PlayTrack(game, track::kTitle);
+  game.host.mediaPlayer(Player::Ranch).fastReverse();
+  return rank;
+}
+
+void OfferRetirement(Game& game) {
+  game.host.loadScreen(Screen::FormNewGame);
+  game.host.showScreen(Screen::FormNewGame, ShowMode::Modal);
+}
+
+}  // namespace zekra
