@@ -10,6 +10,7 @@
 #include "cli/foal_command.h"
 #include "cli/race_command.h"
 #include "cli/record_command.h"
+#include "cli/week_command.h"
 #include "state/rng.h"
 
 namespace zekra::cli {
@@ -26,6 +27,9 @@ constexpr const char* kUsage =
     "  care --horse FILE [--training T] [--intensity I] [--feed F] [--amount A]\n"
     "       [--trainer R] [--won-class C] (--seed N | --draws LIST)\n"
     "                                 one week of care for a horse, as JSON\n"
+    "  week --horse FILE [care options as for care] [--ok-during-pause]\n"
+    "       (--seed N | --draws LIST) [--data DIR] [--out FILE]\n"
+    "                                 one weekly turn on the main screen, as JSON\n"
     "  race --seed N --week W [--class C] [--horse FILE] [--draws-file FILE] [--trace FILE]\n"
     "                                 run one race headless and print it\n"
     "  bench                          race engine figures on a fixed workload\n";
@@ -48,6 +52,8 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
       foalCommand(rest, out);
     } else if (arguments[0] == "care") {
       careCommand(rest, out);
+    } else if (arguments[0] == "week") {
+      weekCommand(rest, out);
     } else if (arguments[0] == "race") {
       raceCommand(rest, out);
     } else if (arguments[0] == "bench") {
