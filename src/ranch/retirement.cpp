@@ -38,6 +38,7 @@ std::optional<std::size_t> RetireHorse(Game& game) {
 }
 
 void OfferRetirement(Game& game) {
+  if (!game.Form1.Command2Enabled) return;
   game.host.loadScreen(Screen::FormNewGame);
   game.host.showScreen(Screen::FormNewGame, ShowMode::Modal);
 }

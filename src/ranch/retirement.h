@@ -13,7 +13,7 @@ class Game;
 std::optional<std::size_t> RetireHorse(Game& game);
 
 // "引退": the new-ranch dialog, whose "作成" gives up the horse for a new foal
-// and whose "継続" keeps it.
+// and whose "継続" keeps it. Nothing while the button is off.
 void OfferRetirement(Game& game);
 
 }  // namespace zekra

@@ -241,6 +241,9 @@ void RegisterRace(Game& game) {
   PageRaceTable(game, kPageToCurrentWeek);
 }
 
-void ResetFoal(Game& game) { NewFoal(game); }
+void ResetFoal(Game& game) {
+  if (!game.Form1.Command5Enabled) return;
+  NewFoal(game);
+}
 
 }  // namespace zekra

@@ -24,6 +24,7 @@ bool PressOk(Game& game);
 void RegisterRace(Game& game);
 
 // "リセット": the horse is abandoned for a new foal, without a question.
+// Nothing while the button is off.
 void ResetFoal(Game& game);
 
 }  // namespace zekra

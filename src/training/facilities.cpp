@@ -99,6 +99,7 @@ long long FacilityPrice(Integer facility, Integer level) {
 
 void BuildFacility(Game& game, Integer facility) {
   if (facility < 0 || static_cast<std::size_t>(facility) >= kFacilities) return;
+  if (!game.Form1.ComBuildEnabled) return;  // the weekly turn is waiting in a pause
   if (facility == kRecorderFacility) {
     keepRecords(game);
   } else {

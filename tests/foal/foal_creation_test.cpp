@@ -349,6 +349,7 @@ TEST_F(FoalCreation, TheNameBoxHoldsTenCharacters) {
 
 TEST_F(FoalCreation, TheMusicButtonSwitchesBothWays) {
   Game& g = game({0.0F});
+  host_.showMusicRelativeTo("/tmp/zekra-foal-test/Sound");
   LoadFoalScreen(g);
   EXPECT_EQ(g.Form3.Command4, "音楽 ON");
   ToggleMusic(g);
@@ -357,6 +358,12 @@ TEST_F(FoalCreation, TheMusicButtonSwitchesBothWays) {
   ToggleMusic(g);
   EXPECT_EQ(g.MusicOn, -1);
   EXPECT_EQ(g.Form3.Command4, "音楽 ON");
+  StartFromBeginning(g);
+  // The title theme at the load, silence at once when switched off, the
+  // title again when on, and the questionnaire's piece after "初めから".
+  EXPECT_EQ(host_.calls(),
+            (std::vector<std::string>{"ranch url spring02.mid", "ranch url",
+                                      "ranch url spring02.mid", "ranch url lascia.mid"}));
 }
 
 }  // namespace

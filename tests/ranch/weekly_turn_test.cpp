@@ -17,6 +17,7 @@
 #include "training/care_costs.h"
 #include "training/care_fixture.h"
 #include "training/care_menus.h"
+#include "training/facilities.h"
 
 namespace zekra {
 namespace {
@@ -277,8 +278,19 @@ TEST(WeeklyTurn, RetirementSaysFarewellEntersTheHallOfFameAndStartsAFoal) {
   restWeek(turn, 199);
   turn.horse().Prize = Number::ofInteger(5000);
   std::vector<PauseView> pauses;
+  int ignoredClicks = 0;
   turn.host.duringPauses([&] {
     pauses.push_back(viewOf(turn.game.Form1));
+    // The locked buttons do nothing if a click reaches them all the same.
+    const std::size_t calls = turn.host.calls().size();
+    const MainScreen screen = turn.game.Form1;
+    const ZekraRecord horse = turn.horse();
+    ResetFoal(turn.game);
+    OfferRetirement(turn.game);
+    BuildFacility(turn.game, 0);
+    if (turn.host.calls().size() == calls && turn.game.Form1 == screen && turn.horse() == horse) {
+      ++ignoredClicks;
+    }
     return false;
   });
   std::string shownFirst;
@@ -293,6 +305,7 @@ TEST(WeeklyTurn, RetirementSaysFarewellEntersTheHallOfFameAndStartsAFoal) {
   EXPECT_EQ(pauses[2].TMain, "今日でマロンは引退する事になりました。\r\nお疲れ様でした。");
   EXPECT_TRUE(pauses[1].locked);  // no LOAD or SAVE while the farewell runs
   EXPECT_TRUE(pauses[2].locked);
+  EXPECT_EQ(ignoredClicks, 3);
   EXPECT_EQ(shownFirst, "マロン");
 
   // The hall of fame keeps the horse as the farewell rested it.
