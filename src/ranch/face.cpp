@@ -15,11 +15,15 @@ constexpr std::array<Integer, 4> kFaceCycle = {1, 2, 3, 2};
 
 void FaceChenge(Game& game) { game.MyZekra.FaceState = FaceStateOf(game.MyZekra.Mood); }
 
+Integer NextFaceOffset(Integer& step) {
+  const auto at = static_cast<std::size_t>(step) % kFaceCycle.size();
+  step = static_cast<Integer>((at + 1) % kFaceCycle.size());
+  return kFaceCycle[at];
+}
+
 void FaceTimerTick(Game& game) {
   MainScreen& screen = game.Form1;
-  const auto step = static_cast<std::size_t>(screen.FaceStep) % kFaceCycle.size();
-  screen.FacePicture = checked(game.MyZekra.FaceState + kFaceCycle[step]);
-  screen.FaceStep = static_cast<Integer>((step + 1) % kFaceCycle.size());
+  screen.FacePicture = checked(game.MyZekra.FaceState + NextFaceOffset(screen.FaceStep));
   FaceChenge(game);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/integer_math.h"
+
 namespace zekra {
 
 class Game;
@@ -14,5 +16,10 @@ void FaceTimerTick(Game& game);
 
 // A mouse button pressed on the face, or moved over it while held.
 void TouchFace(Game& game);
+
+// The animated faces of the ranch and of the hall of fame show their
+// pictures 1, 2, 3, 2 in turn: the offset of the picture for `step` (taken
+// modulo 4), with `step` moved on to the next one.
+Integer NextFaceOffset(Integer& step);
 
 }  // namespace zekra

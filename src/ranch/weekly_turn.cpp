@@ -91,24 +91,17 @@ bool HandOverToRace(Game& game) {
 }
 
 // The one-week rewards end with the week, and a menu whose facility is gone
-// goes back to the first one, each as a click on the option would.
+// goes back to the first one, each as a click on the option would. The
+// refresh that ran last (the advance's own, or retirement's on the next
+// foal) has already shown or hidden "プール" and "集中特訓" by the same levels.
 void EndWeeksOptions(Game& game) {
-  const ZekraRecord& horse = game.MyZekra;
-  MainScreen& screen = game.Form1;
-  CareSelection& care = game.CareSelection;
+  const Facilities& levels = game.MyZekra.Facilities;
+  const CareSelection& care = game.CareSelection;
   if (care.TrainingChoice == kHotSpring) SelectTraining(game, kWoodChips);
   if (care.FeedChoice == kCake || care.FeedChoice == kChampagne) SelectFeed(game, kCarrot);
-  if (horse.Facilities.Pool < 1) {
-    screen.Option1.show(kPool, false);
-    if (care.TrainingChoice == kPool) SelectTraining(game, kWoodChips);
-  } else {
-    screen.Option1.show(kPool, true);
-  }
-  if (horse.Facilities.SpecialTraining < 1) {
-    screen.Option1.show(kSpecialTraining, false);
-    if (care.TrainingChoice == kSpecialTraining) SelectTraining(game, kWoodChips);
-  } else {
-    screen.Option1.show(kSpecialTraining, true);
+  if (levels.Pool < 1 && care.TrainingChoice == kPool) SelectTraining(game, kWoodChips);
+  if (levels.SpecialTraining < 1 && care.TrainingChoice == kSpecialTraining) {
+    SelectTraining(game, kWoodChips);
   }
 }
 
@@ -122,9 +115,7 @@ bool AdvanceSteps(Game& game) {
   outcome.bankrupt = bankrupt;
 
   outcome.report = screen.TMain;
-  const std::string before = horse.TrainingLog;
-  AddTrainingLogEntry(horse, screen.TMain);
-  outcome.logEntry = horse.TrainingLog.substr(0, horse.TrainingLog.size() - before.size());
+  outcome.logEntry = AddTrainingLogEntry(horse, screen.TMain);
   screen.TMain.clear();
   const Integer week = horse.GameTime;
   horse.GameTime = checked(week + 1);

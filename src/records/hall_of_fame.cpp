@@ -8,15 +8,13 @@
 
 #include "calendar/race_calendar.h"
 #include "game/game.h"
+#include "ranch/face.h"
 #include "state/number.h"
 #include "state/record_file.h"
 #include "state/shared_helpers.h"
 
 namespace zekra {
 namespace {
-
-// The face shows these pictures in turn, one per tick of Timer1.
-constexpr std::array<Integer, 4> kFaceCycle = {1, 2, 3, 2};
 
 std::filesystem::path legendFile(const Game& game, std::size_t rank) {
   return game.paths.hallOfFame(static_cast<int>(rank));
@@ -100,15 +98,13 @@ void LoadHallOfFame(Game& game) {
   // Every load is a fresh screen: rows that stay empty show their design captions.
   HallOfFameScreen& screen = game.FormLegendry;
   screen = HallOfFameScreen{};
-  screen.FacePicture = kFaceCycle[0];
+  screen.FacePicture = 1;
   for (std::size_t i = 0; i < kHallOfFameRanks; ++i) LegWriteMe(game, i);
 }
 
 void HallOfFameFaceTick(Game& game) {
   HallOfFameScreen& screen = game.FormLegendry;
-  const auto step = static_cast<std::size_t>(screen.FaceStep) % kFaceCycle.size();
-  screen.FacePicture = kFaceCycle[step];
-  screen.FaceStep = static_cast<Integer>((step + 1) % kFaceCycle.size());
+  screen.FacePicture = NextFaceOffset(screen.FaceStep);
 }
 
 }  // namespace zekra

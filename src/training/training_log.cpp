@@ -4,8 +4,10 @@
 
 namespace zekra {
 
-void AddTrainingLogEntry(ZekraRecord& horse, const std::string& report) {
-  horse.TrainingLog = Str(horse.GameTime) + " 週目\r\n" + report + "\r\n" + horse.TrainingLog;
+std::string AddTrainingLogEntry(ZekraRecord& horse, const std::string& report) {
+  std::string entry = Str(horse.GameTime) + " 週目\r\n" + report + "\r\n";
+  horse.TrainingLog = entry + horse.TrainingLog;
+  return entry;
 }
 
 }  // namespace zekra

@@ -23,14 +23,10 @@ namespace zekra {
 namespace {
 
 using testing::careHorse;
+using testing::plus;
 using testing::restWeekDraws;
 using testing::TurnGame;
 using Calls = std::vector<std::string>;
-
-std::vector<float> plus(std::vector<float> draws, std::initializer_list<float> more) {
-  draws.insert(draws.end(), more);
-  return draws;
-}
 
 // A horse in week `week` whose care this week is 休養 with carrots: 4 GP.
 void restWeek(TurnGame& turn, Integer week) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -7,6 +8,12 @@
 #include "state/headless_host.h"
 
 namespace zekra::testing {
+
+// The draws given, then more.
+inline std::vector<float> plus(std::vector<float> draws, std::initializer_list<float> more) {
+  draws.insert(draws.end(), more);
+  return draws;
+}
 
 // A game for one test, its generator scripted with exactly the given draws.
 struct ScriptedGame {

@@ -14,6 +14,7 @@ namespace zekra {
 namespace {
 
 using testing::careHorse;
+using testing::plus;
 using testing::recordDifference;
 using testing::ScriptedGame;
 
@@ -27,11 +28,6 @@ void turfExample(ZekraRecord& h) {
   h.Mood = 93, h.Vitality = 75, h.Fatigue = 19;
   h.Speed = 74, h.SpeedBase = 94, h.Power = 62;
   h.Guts = 32, h.GutsBase = 41, h.Weight = 477;
-}
-
-std::vector<float> plus(std::vector<float> draws, std::initializer_list<float> more) {
-  draws.insert(draws.end(), more);
-  return draws;
 }
 
 TEST(WeeklyCare, TrainsFeedsAndReportsInOrder) {
