@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "ranch/advice.h"
 #include "ranch/main_show.h"
+#include "ranch/stable_slots.h"
 #include "sound/music.h"
 #include "state/shared_helpers.h"
 
@@ -93,6 +94,24 @@ void LoadFoalScreen(Game& game, const std::optional<std::string>& givenName) {
 void StartFromBeginning(Game& game) {
   PlayTrack(game, track::kQuestionnaire);
   game.Form3.Picture2Visible = false;
+}
+
+void ContinueSavedGame(Game& game) {
+  Host& host = game.host;
+  host.loadScreen(Screen::FormLoad);
+  OpenSlotScreen(game, Screen::FormLoad);
+  host.hideScreen(Screen::Form3);
+  host.showScreen(Screen::FormLoad, ShowMode::Modal);
+  if (game.Ending) return;
+  if (game.SlotLoaded == -1) {
+    WelcomeBack(game);
+    host.showScreen(Screen::Form1, ShowMode::Modeless);
+    host.unloadScreen(Screen::Form3);
+  } else {
+    host.showScreen(Screen::Form3, ShowMode::Modeless);
+    host.unloadScreen(Screen::FormLoad);
+    PlayTrack(game, track::kTitle);
+  }
 }
 
 void ToggleMusic(Game& game) {

@@ -18,6 +18,10 @@ void LoadFoalScreen(Game& game, const std::optional<std::string>& givenName = st
 // "初めから": uncovers the naming page.
 void StartFromBeginning(Game& game);
 
+// "続きから": a horse taken back from a stable slot replaces the foal; with
+// none taken, the title page returns.
+void ContinueSavedGame(Game& game);
+
 // "音楽 ON"/"音楽 OFF": switches the music.
 void ToggleMusic(Game& game);
 

@@ -15,6 +15,14 @@ void NewFoal(Game& game) {
   game.host.showScreen(Screen::Form3, ShowMode::Modeless);
 }
 
+void OpenNewRanch(Game& game) {
+  if (!game.Form1.mnuBokujyouCreateEnabled) return;
+  game.host.hideScreen(Screen::FormRaceMap);
+  game.host.hideScreen(Screen::Form1);
+  game.host.loadScreen(Screen::FormNewGame);
+  game.host.showScreen(Screen::FormNewGame, ShowMode::Modal);
+}
+
 void CreateNewRanch(Game& game) {
   game.host.unloadScreen(Screen::FormNewGame);
   NewFoal(game);
@@ -26,5 +34,7 @@ void ContinueRanch(Game& game) {
   game.host.showScreen(Screen::Form1, ShowMode::Modeless);
   game.host.showScreen(Screen::FormRaceMap, ShowMode::Modeless);
 }
+
+void CloseNewRanchDialog(Game& game) { ContinueRanch(game); }
 
 }  // namespace zekra

@@ -8,6 +8,7 @@
 #include "foal/foal_screen.h"
 #include "race/race_state.h"
 #include "ranch/main_screen.h"
+#include "ranch/slot_screen.h"
 #include "ranch/week_outcome.h"
 #include "records/hall_of_fame_screen.h"
 #include "state/game_paths.h"
@@ -43,6 +44,12 @@ class Game {
   RaceTableScreen FormRaceMap;
   EntryScreen Entry;
   HallOfFameScreen FormLegendry;
+  SlotScreen FormSave;
+  SlotScreen FormLoad;
+  // What the slot screens report back once they close: -1 when a horse was
+  // saved or loaded, 0 from each load of the screen on.
+  Integer SlotSaved = 0;
+  Integer SlotLoaded = 0;
   // The race of this week, from its set-up in the weekly turn until the race
   // screen closes.
   std::optional<RaceState> Race;

@@ -37,9 +37,10 @@ std::optional<std::size_t> InsertLegend(Game& game, const ZekraRecord& horse) {
   for (std::size_t n = 0; n < kHallOfFameRanks; ++n) old[n] = ReadRecord(legendFile(game, n));
 
   // A horse that never finished in the first three has won nothing and has
-  // no place here, whatever a damaged file below it holds.
+  // no place here, whatever a damaged file below it holds; a horse without a
+  // name would read as an empty rank.
   std::optional<std::size_t> rank;
-  if (!horse.Prize.isEmpty()) {
+  if (!horse.Prize.isEmpty() && !horse.Name.empty()) {
     for (std::size_t n = 0; n < kHallOfFameRanks; ++n) {
       // Strictly more: among equal prize money the horse that came first stays ahead.
       if (horse.Prize.value() > old[n].Prize.value()) {

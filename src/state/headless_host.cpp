@@ -1,5 +1,6 @@
 #include "state/headless_host.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "state/number.h"
@@ -51,13 +52,19 @@ bool HeadlessHost::askYesNo(const std::string& text, const std::string&, bool) {
   return yes;
 }
 
+void HeadlessHost::markLoaded(Screen screen) {
+  if (std::find(loaded_.begin(), loaded_.end(), screen) == loaded_.end()) loaded_.push_back(screen);
+}
+
 void HeadlessHost::loadScreen(Screen screen) {
   calls_.push_back(std::string("load ") + screenName(screen));
+  markLoaded(screen);
 }
 
 void HeadlessHost::showScreen(Screen screen, ShowMode mode) {
   calls_.push_back(std::string("show ") + screenName(screen) +
                    (mode == ShowMode::Modal ? " modal" : " modeless"));
+  markLoaded(screen);
   if (mode == ShowMode::Modal && modalAction_) modalAction_(screen);
 }
 
@@ -67,6 +74,7 @@ void HeadlessHost::hideScreen(Screen screen) {
 
 void HeadlessHost::unloadScreen(Screen screen) {
   calls_.push_back(std::string("unload ") + screenName(screen));
+  std::erase(loaded_, screen);
 }
 
 void HeadlessHost::bringToFront(Screen screen) {

@@ -29,6 +29,7 @@ class HeadlessHost final : public Host {
   void hideScreen(Screen screen) override;
   void unloadScreen(Screen screen) override;
   void bringToFront(Screen screen) override;
+  std::vector<Screen> loadedScreens() const override { return loaded_; }
   MediaPlayer& mediaPlayer(Player owner) override;
 
   void answerNext(bool yes) { answers_.push_back(yes); }
@@ -69,7 +70,11 @@ class HeadlessHost final : public Host {
 
   std::string shownPath(const std::string& path) const;
 
+  void markLoaded(Screen screen);
+
   std::deque<bool> answers_;
+  // The program starts with the main screen loaded.
+  std::vector<Screen> loaded_{Screen::Form1};
   std::vector<std::string> calls_;
   std::function<bool()> pauseAction_;
   std::function<void(Screen)> modalAction_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace zekra {
 
@@ -59,6 +60,9 @@ class Host {
   virtual void hideScreen(Screen screen) = 0;
   virtual void unloadScreen(Screen screen) = 0;
   virtual void bringToFront(Screen screen) = 0;
+  // The screens loaded now, in the order they were loaded: the main screen,
+  // loaded as the program starts, comes first.
+  virtual std::vector<Screen> loadedScreens() const = 0;
   virtual MediaPlayer& mediaPlayer(Player owner) = 0;
 };
 

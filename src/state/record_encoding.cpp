@@ -1,5 +1,6 @@
 #include <bit>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -76,6 +77,9 @@ class RecordWriter {
 class RecordReader {
  public:
   explicit RecordReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+
+  // Every field came from the bytes: none ran past their end or was damaged.
+  bool readWhole() const { return !damaged_; }
 
   void integer(const char*, Integer& value) { take(value); }
   void real(const char*, double& value) { take(value); }
@@ -162,6 +166,14 @@ ZekraRecord decodeRecord(std::span<const std::uint8_t> bytes) {
   ZekraRecord record;
   RecordReader reader(bytes);
   visitRecordFields(record, reader);
+  return record;
+}
+
+std::optional<ZekraRecord> decodeWholeRecord(std::span<const std::uint8_t> bytes) {
+  ZekraRecord record;
+  RecordReader reader(bytes);
+  visitRecordFields(record, reader);
+  if (!reader.readWhole()) return std::nullopt;
   return record;
 }
 

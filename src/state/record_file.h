@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -32,13 +33,26 @@ std::vector<std::uint8_t> encodeRecord(const ZekraRecord& record);
 // remaining field reads as zero/empty. Invalid CP932 reads as U+FFFD.
 ZekraRecord decodeRecord(std::span<const std::uint8_t> bytes);
 
+// The record only when the bytes hold all of it: none when they end early or
+// are damaged part-way.
+std::optional<ZekraRecord> decodeWholeRecord(std::span<const std::uint8_t> bytes);
+
 // A missing file reads as the all-zero record (it is not created); a file that
 // exists but cannot be read throws RecordFileError.
 ZekraRecord ReadRecord(const std::filesystem::path& path);
+
+// The file's record when it holds a whole one; none when the file is missing,
+// short or damaged. Throws RecordFileError when it cannot be read.
+std::optional<ZekraRecord> ReadWholeRecord(const std::filesystem::path& path);
 
 // Writes atomically: a temporary file in the same folder is written, flushed
 // and renamed over `path`, so a crash never leaves half a record. Throws
 // RecordFileError; on failure `path` is untouched.
 void WriteRecord(const std::filesystem::path& path, const ZekraRecord& record);
+
+// Removes the temporary files in `folder` that a write killed part-way left
+// behind; a file whose writing process still runs is kept. Returns how many
+// were removed; a folder that cannot be read removes nothing.
+int RemoveAbandonedTemporaryFiles(const std::filesystem::path& folder);
 
 }  // namespace zekra

@@ -204,7 +204,9 @@ TEST_F(HallOfFame, AHorseThatDoesNotEnterWritesNothing) {
 
   for (const ZekraRecord& horse :
        {legend("同額", 1000), legend("下", 999), legend("下の小数", Number::ofDouble(999.5)),
-        legend("無賞金", Number())}) {
+        legend("無賞金", Number()),
+        // It would read as an empty rank, and the next horse would overwrite it.
+        legend("", 50000)}) {
     SCOPED_TRACE(horse.Name);
     EXPECT_EQ(InsertLegend(game, horse), std::nullopt);
     EXPECT_EQ(allBytes(), before);

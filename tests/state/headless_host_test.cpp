@@ -24,6 +24,20 @@ TEST(HeadlessHost, RecordsCallsAndAnswersFromItsScript) {
   EXPECT_THROW(host.askYesNo("もう一度？", "", true), std::logic_error);
 }
 
+TEST(HeadlessHost, KnowsWhichScreensAreLoadedInTheOrderTheyLoaded) {
+  HeadlessHost host;
+  EXPECT_EQ(host.loadedScreens(), std::vector<Screen>{Screen::Form1});
+  host.loadScreen(Screen::Form3);
+  host.showScreen(Screen::FormRaceMap, ShowMode::Modeless);
+  host.showScreen(Screen::Form3, ShowMode::Modeless);  // already loaded: stays where it was
+  host.hideScreen(Screen::Form1);                      // hidden is still loaded
+  host.loadScreen(Screen::FormRace);
+  host.unloadScreen(Screen::FormRaceMap);
+  host.unloadScreen(Screen::Dialog);  // never loaded: nothing changes
+  EXPECT_EQ(host.loadedScreens(),
+            (std::vector<Screen>{Screen::Form1, Screen::Form3, Screen::FormRace}));
+}
+
 TEST(HeadlessHost, KeepsEachPlayersUrlAndLogsItRelativeToTheSoundFolder) {
   HeadlessHost host;
   host.showMusicRelativeTo("/usr/share/zekra/Sound");

@@ -1,5 +1,7 @@
 #include "state/record_file.h"
 
+#include <unistd.h>
+
 #include <bit>
 #include <cstring>
 #include <filesystem>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include "support/temporary_folder.h"
 
@@ -177,6 +180,22 @@ TEST(RecordFile, DamageMakesEveryLaterFieldZero) {
   EXPECT_EQ(decodeRecord(longText), ZekraRecord{});
 }
 
+TEST(RecordFile, OnlyAWholeUndamagedRecordCountsAsWhole) {
+  const Bytes full = handAssembledRecord();
+  ASSERT_TRUE(decodeWholeRecord(full).has_value());
+  EXPECT_EQ(*decodeWholeRecord(full), decodeRecord(full));
+  for (std::size_t size = 0; size < full.size(); ++size) {
+    EXPECT_FALSE(decodeWholeRecord(std::span(full.data(), size)).has_value()) << size;
+  }
+  Bytes unknownCode = full;
+  unknownCode[10] = 7;
+  EXPECT_FALSE(decodeWholeRecord(unknownCode).has_value());
+  // Bytes past the record are never read, as in a longer file overwritten.
+  Bytes longer = full;
+  longer.push_back(0xAB);
+  EXPECT_TRUE(decodeWholeRecord(longer).has_value());
+}
+
 TEST(RecordFile, InvalidTextBytesReadAsReplacementCharacters) {
   ByteBuilder b;
   b.text("\x80\x41");
@@ -253,6 +272,53 @@ TEST_F(RecordFileOnDisk, AFailedWriteLeavesTheOldFileAndNoTemporaryFiles) {
 
 TEST_F(RecordFileOnDisk, AFolderCannotBeReadAsARecord) {
   EXPECT_THROW(ReadRecord(folder_.path()), RecordFileError);
+  EXPECT_THROW(ReadWholeRecord(folder_.path()), RecordFileError);
+}
+
+TEST_F(RecordFileOnDisk, AWholeRecordIsReadOnlyFromAFileThatHoldsOne) {
+  const auto path = folder_ / "log.dat";
+  EXPECT_FALSE(ReadWholeRecord(path).has_value());
+  EXPECT_FALSE(std::filesystem::exists(path));
+  const Bytes full = handAssembledRecord();
+  folder_.write("log.dat", std::string(full.begin(), full.end() - 1));
+  EXPECT_FALSE(ReadWholeRecord(path).has_value());
+  WriteRecord(path, decodeRecord(full));
+  EXPECT_EQ(ReadWholeRecord(path), decodeRecord(full));
+}
+
+// A process id that no process holds any more: a child that has exited and
+// been reaped.
+pid_t finishedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return child;
+}
+
+TEST_F(RecordFileOnDisk, OnlyTemporaryFilesOfFinishedWritersAreRemoved) {
+  const std::string dead = std::to_string(finishedProcess());
+  const std::string alive = std::to_string(getpid());
+  const std::vector<std::string> abandoned = {"log.dat.tmp-" + dead + "-0",
+                                              "SaveData1.dat.tmp-" + dead + "-17"};
+  const std::vector<std::string> kept = {
+      "log.dat",
+      "log.dat.tmp-" + alive + "-3",  // a write still under way
+      "log.dat.tmp-" + dead,          // not a name a write gives
+      "log.dat.tmp-" + dead + "-",
+      "log.dat.tmp-x" + dead + "-0",
+      ".tmp-" + dead + "-0",
+      "notes.txt",
+  };
+  for (const std::string& name : abandoned) folder_.write(name, "half a record");
+  for (const std::string& name : kept) folder_.write(name, "x");
+  std::filesystem::create_directory(folder_ / ("loglh0.dat.tmp-" + dead + "-1"));
+
+  EXPECT_EQ(RemoveAbandonedTemporaryFiles(folder_.path()), 2);
+  for (const std::string& name : abandoned) EXPECT_FALSE(std::filesystem::exists(folder_ / name));
+  for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(folder_ / name)) << name;
+  EXPECT_TRUE(std::filesystem::is_directory(folder_ / ("loglh0.dat.tmp-" + dead + "-1")));
+  EXPECT_EQ(RemoveAbandonedTemporaryFiles(folder_ / "no such folder"), 0);
 }
 
 TEST_F(RecordFileOnDisk, OnlyTheRecordIsReadFromAHugeFile) {
