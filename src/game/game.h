@@ -10,6 +10,7 @@
 #include "ranch/main_screen.h"
 #include "ranch/week_outcome.h"
 #include "records/hall_of_fame_screen.h"
+#include "records/race_record_screen.h"
 #include "state/game_paths.h"
 #include "state/host.h"
 #include "state/integer_math.h"
@@ -43,6 +44,8 @@ class Game {
   RaceTableScreen FormRaceMap;
   EntryScreen Entry;
   HallOfFameScreen FormLegendry;
+  // The race record screen, which may stay open beside the main screen.
+  RaceRecordScreen FormRaceLog;
   // The race of this week, from its set-up in the weekly turn until the race
   // screen closes.
   std::optional<RaceState> Race;
