@@ -11,6 +11,7 @@
 #include "ranch/slot_screen.h"
 #include "ranch/week_outcome.h"
 #include "records/hall_of_fame_screen.h"
+#include "records/race_record_screen.h"
 #include "state/game_paths.h"
 #include "state/host.h"
 #include "state/integer_math.h"
@@ -50,6 +51,8 @@ class Game {
   // saved or loaded, 0 from each load of the screen on.
   Integer SlotSaved = 0;
   Integer SlotLoaded = 0;
+  // The race record screen, which may stay open beside the main screen.
+  RaceRecordScreen FormRaceLog;
   // The race of this week, from its set-up in the weekly turn until the race
   // screen closes.
   std::optional<RaceState> Race;

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace zekra {
+
+class Game;
+
+// The screen's load: a fresh screen (design colours, the pulse at rest),
+// filled from the horse in care.
+void LoadRaceRecord(Game& game);
+
+// Fills every text of the race record screen from the horse in care; "更新"
+// runs it again. The titles' colours and the pulse are left as they are. A
+// placings total beyond 16 bits throws OverflowError, the race log already
+// shown.
+void ShowRaceRecord(Game& game);
+
+// Timer1, every 100 ms: one step of the pulse, and the titles of the complete
+// crowns take its grey.
+void TitlePulseTick(Game& game);
+
+}  // namespace zekra
