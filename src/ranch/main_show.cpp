@@ -6,6 +6,7 @@
 #include "calendar/race_table.h"
 #include "game/game.h"
 #include "ranch/advice.h"
+#include "records/race_record.h"
 #include "sound/music.h"
 #include "state/shared_helpers.h"
 #include "training/care_catalogue.h"
@@ -20,18 +21,6 @@ namespace {
 
 constexpr Colour kLightGreen{192, 255, 192};
 constexpr Colour kRed{255, 0, 0};
-
-// LRentai: the whole percent of races finished first or second. The share
-// comes first and is then made a percent, left to right in doubles, so 29 of
-// 50 reads 57.
-std::string TopTwoRate(const ZekraRecord& horse) {
-  const Integer total =
-      checked(checked(checked(horse.Firsts + horse.Seconds) + horse.Thirds) + horse.Unplaced);
-  if (total == 0) return "0";
-  const Integer topTwo = checked(horse.Firsts + horse.Seconds);
-  const double share = static_cast<double>(topTwo) / total;
-  return std::to_string(static_cast<long long>(std::floor(share * 100.0)));
-}
 
 void ShowStatusLabels(Game& game) {
   const ZekraRecord& horse = game.MyZekra;

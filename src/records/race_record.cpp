@@ -29,16 +29,6 @@ std::string placingLine(Integer first, Integer second, Integer third, Integer un
   return Str(first) + "-" + Str(second) + "-" + Str(third) + "-" + Str(unplaced);
 }
 
-// The share of races finished first or second, then made a percent and cut
-// to whole, in doubles: 4 of 7 reads 57.
-std::string topTwoRate(const ZekraRecord& horse) {
-  const Integer races =
-      checked(checked(checked(horse.Firsts + horse.Seconds) + horse.Thirds) + horse.Unplaced);
-  if (races == 0) return "0";
-  const double share = static_cast<double>(checked(horse.Firsts + horse.Seconds)) / races;
-  return std::to_string(static_cast<long long>(std::floor(share * 100.0)));
-}
-
 std::string crownLine(const std::array<Integer, kPlacingColumns>& progress) {
   std::string line;
   for (std::size_t leg = 0; leg < kCrownLegs; ++leg) {
@@ -59,6 +49,16 @@ std::optional<Colour>& crownTitle(RaceRecordScreen& screen, std::size_t series) 
 
 }  // namespace
 
+// The share of races finished first or second, then made a percent and cut
+// to whole, in doubles: 4 of 7 reads 57.
+std::string TopTwoRate(const ZekraRecord& horse) {
+  const Integer races =
+      checked(checked(checked(horse.Firsts + horse.Seconds) + horse.Thirds) + horse.Unplaced);
+  if (races == 0) return "0";
+  const double share = static_cast<double>(checked(horse.Firsts + horse.Seconds)) / races;
+  return std::to_string(static_cast<long long>(std::floor(share * 100.0)));
+}
+
 void LoadRaceRecord(Game& game) {
   game.FormRaceLog = RaceRecordScreen{};
   ShowRaceRecord(game);
@@ -69,7 +69,7 @@ void ShowRaceRecord(Game& game) {
   RaceRecordScreen& screen = game.FormRaceLog;
 
   screen.TextLog = horse.RaceLog;
-  screen.LRentai = topTwoRate(horse);
+  screen.LRentai = TopTwoRate(horse);
   screen.LG1WinTime = std::to_string(horse.G1Wins);
 
   screen.LSeiseki[0] = placingLine(horse.Firsts, horse.Seconds, horse.Thirds, horse.Unplaced);

@@ -1,8 +1,16 @@
 #pragma once
 
+#include <string>
+
 namespace zekra {
 
 class Game;
+struct ZekraRecord;
+
+// The top-two rate as the ranch and the race record show it: the share of
+// races finished first or second, made a percent and cut to whole (4 of 7
+// reads "57"); "0" before the first race.
+std::string TopTwoRate(const ZekraRecord& horse);
 
 // The screen's load: a fresh screen (design colours, the pulse at rest),
 // filled from the horse in care.
