@@ -6,6 +6,7 @@
 #include "calendar/race_data.h"
 #include "calendar/race_table_screen.h"
 #include "foal/foal_screen.h"
+#include "race/game_race_calls.h"
 #include "race/race_state.h"
 #include "ranch/main_screen.h"
 #include "ranch/slot_screen.h"
@@ -67,6 +68,9 @@ class Game {
   Rng& rng;
   Host& host;
   GamePaths paths;
+  // What a race set up for this game calls: its music, comments and
+  // commentary.
+  GameRaceCalls raceCalls{*this};
 };
 
 // Clears the horse in care to the all-zero record, and the race table view

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calendar/race_data.h"
 #include "state/integer_math.h"
@@ -77,6 +78,27 @@ struct RaceView {
   bool Timer1 = false;  // the tick
   bool Timer3 = false;  // live order
   bool Timer4 = false;  // result timer
+
+  std::string TMain;  // the commentary, "実況": lines joined by CR LF
+  // The money of the race's end; design texts until every runner is placed.
+  std::string LGetMoney = "賞金";
+  std::string LRaceMoney = "出走料・ボーナス";
+  std::string LTotalMoney = "合計";
+  bool Command2Visible = true;   // "出走", until pressed
+  bool Command1Visible = false;  // "牧場へ", once the money is shown
+};
+
+// How a sentence goes into the commentary: in place of what it said, or on a
+// line of its own below it.
+enum class CommentaryOp { Replace, Append };
+
+// One write into the commentary, kept so a headless race can report them.
+struct CommentaryWrite {
+  std::int32_t tick = 0;  // 0 for the introduction, else the tick running
+  CommentaryOp op = CommentaryOp::Replace;
+  std::string text;
+
+  friend bool operator==(const CommentaryWrite&, const CommentaryWrite&) = default;
 };
 
 struct RaceState;
@@ -124,6 +146,11 @@ struct RaceState {
 
   RaceView view;
   RaceCalls* calls = &RaceCalls::none();
+  std::vector<CommentaryWrite> CommentaryLog;
+  // What the crown check at the race's end paid; it runs once, when the
+  // money is first shown.
+  std::int32_t CrownBonus = 0;
+  bool MoneyShown = false;
 
   // The split caption of this race's distance, made once at set-up so the
   // tick only appends the clock.

@@ -228,7 +228,8 @@ TEST(WeeklyTurn, ARegisteredWeekHandsOverToTheRaceBeforeTheAdvice) {
 
   EXPECT_EQ(turn.host.calls(),
             (Calls{"pause 2 events", "ranch url bgm1.mid", "ranch play", "hide FormRaceMap",
-                   "hide Form1", "load FormRace", "ranch stop", "show FormRace modeless"}));
+                   "hide Form1", "load FormRace", "race url samba.mid", "race fast reverse",
+                   "ranch stop", "show FormRace modeless"}));
   EXPECT_TRUE(turn.game.LastWeek.autosaved);
   EXPECT_EQ(turn.horse().EntryWeek, 51);  // the settlement clears it
 }
