@@ -1,7 +1,5 @@
 #include "ranch/weekly_turn.h"
 
-#include <cctype>
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -28,25 +26,6 @@ namespace {
 
 constexpr const char* kTitle = "Zekra";
 constexpr std::size_t kPageToCurrentWeek = 4;  // the race table's "現在"
-
-// The number a label shows, read as the decide step reads LCost: leading
-// blanks skipped, then digits with an optional sign and fraction; anything
-// else ends it, and no number at all reads 0.
-double NumberShown(const std::string& text) {
-  std::size_t start = 0;
-  while (start < text.size() && text[start] == ' ') ++start;
-  std::size_t end = start;
-  if (end < text.size() && (text[end] == '-' || text[end] == '+')) ++end;
-  while (end < text.size() &&
-         (std::isdigit(static_cast<unsigned char>(text[end])) != 0 || text[end] == '.')) {
-    ++end;
-  }
-  const bool plus = start < text.size() && text[start] == '+';
-  double value = 0;
-  const char* first = text.data() + start + (plus ? 1 : 0);
-  std::from_chars(first, text.data() + end, value);
-  return value;
-}
 
 // While the turn waits in its pauses, the buttons that would change or
 // replace the horse under it are off.

@@ -1,5 +1,7 @@
 #include "state/number.h"
 
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -226,6 +228,22 @@ std::string Str(const Number& number) {
 
 std::string Str(long long value) {
   return value < 0 ? std::to_string(value) : " " + std::to_string(value);
+}
+
+double NumberShown(const std::string& text) {
+  std::size_t start = 0;
+  while (start < text.size() && text[start] == ' ') ++start;
+  std::size_t end = start;
+  if (end < text.size() && (text[end] == '-' || text[end] == '+')) ++end;
+  while (end < text.size() &&
+         (std::isdigit(static_cast<unsigned char>(text[end])) != 0 || text[end] == '.')) {
+    ++end;
+  }
+  const bool plus = start < text.size() && text[start] == '+';
+  double value = 0;
+  const char* first = text.data() + start + (plus ? 1 : 0);
+  std::from_chars(first, text.data() + end, value);
+  return value;
 }
 
 }  // namespace zekra

@@ -77,4 +77,9 @@ std::string plainText(const Number& number);
 std::string Str(const Number& number);
 std::string Str(long long value);
 
+// The number a label's text shows, as the rules read a label back: leading
+// blanks skipped, then digits with an optional sign and fraction; anything
+// else ends it, and no number at all reads 0.
+double NumberShown(const std::string& text);
+
 }  // namespace zekra

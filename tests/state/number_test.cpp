@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +96,13 @@ TEST(Number, IdentityComparesTypeAndValue) {
   EXPECT_TRUE(Number::ofInteger(1) == 1.0);
   EXPECT_TRUE(Number::ofLong(1) == 1.0);
   EXPECT_FALSE(Number() == Number::ofInteger(0));
+}
+
+TEST(NumberText, ALabelIsReadBackAsTheNumberItStartsWith) {
+  const std::vector<std::pair<std::string, double>> cases = {
+      {" 4", 4},   {"57250", 57250}, {"-12.5万", -12.5}, {"+3", 3},
+      {"賞金", 0}, {"", 0},          {"  ", 0},          {"1.5.2", 1.5}};
+  for (const auto& [text, value] : cases) EXPECT_EQ(NumberShown(text), value) << text;
 }
 
 TEST(NumberText, PlainAndStrForms) {
