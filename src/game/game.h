@@ -18,6 +18,7 @@
 #include "state/integer_math.h"
 #include "state/rng.h"
 #include "state/zekra_record.h"
+#include "training/abilities_screen.h"
 #include "training/care_selection.h"
 
 namespace zekra {
@@ -48,6 +49,7 @@ class Game {
   HallOfFameScreen FormLegendry;
   SlotScreen FormSave;
   SlotScreen FormLoad;
+  AbilitiesScreen frmOptions;
   // What the slot screens report back once they close: -1 when a horse was
   // saved or loaded, 0 from each load of the screen on.
   Integer SlotSaved = 0;
