@@ -1,0 +1,36 @@
+#include "race/headless_race.h"
+
+#include <cstdint>
+#include <stdexcept>
+
+#include "game/game.h"
+#include "race/commentary.h"
+#include "race/race_view.h"
+#include "race/settlement.h"
+#include "race/tick.h"
+
+namespace zekra {
+
+namespace {
+
+// Far beyond any race of the calendar: a race still running then is stuck.
+constexpr std::int32_t kTickLimit = 1'000'000;
+
+}  // namespace
+
+bool RunRaceHeadless(Game& game) {
+  if (!game.Race || !game.Race->view.Command2Visible) return false;
+  if (!StartRace(game) || !game.Race) return false;
+  RaceState& race = *game.Race;
+  while (race.view.Timer1) {
+    RaceTick(race, game.rng);
+    if (race.view.Timer4) ResultTimer(race);
+    if (race.Tick > kTickLimit) throw std::runtime_error("the race did not finish");
+  }
+  if (game.Ending) return false;
+  SettleRace(game);
+  game.Race.reset();
+  return true;
+}
+
+}  // namespace zekra

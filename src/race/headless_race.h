@@ -1,0 +1,14 @@
+#pragma once
+
+namespace zekra {
+
+class Game;
+
+// The race of `game.Race` run to its end without a screen, as the race screen
+// runs it: "出走" with the introduction's pauses skipped, the tick (and the
+// result timer after it) until the last place, then "牧場へ". The race is
+// released afterwards. False when there was no race waiting for its start,
+// or the game ended on the way.
+bool RunRaceHeadless(Game& game);
+
+}  // namespace zekra
