@@ -2,9 +2,14 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <ostream>
 
+#include "cli/career_command.h"
+#include "cli/career_policies.h"
 #include "cli/cli_error.h"
+#include "cli/data_root.h"
 #include "race/set_up.h"
 #include "race/tick.h"
 #include "state/rng.h"
@@ -17,6 +22,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::uint64_t kBenchSeed = 20240601;
 constexpr int kRaces = 200;
+constexpr int kCareers = 10;
 
 double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
@@ -87,9 +93,23 @@ void benchCommand(const std::vector<std::string>& arguments, std::ostream& out) 
   }
   const double raceSeconds = secondsSince(start);
 
+  // Whole balanced careers, start-up to retirement, files and all.
+  double careerSeconds = 0;
+  {
+    DataRoot data(std::nullopt, "bench");
+    const auto careersStart = Clock::now();
+    for (int k = 0; k < kCareers; ++k) {
+      const std::uint64_t seed = kBenchSeed + static_cast<std::uint64_t>(k);
+      const std::unique_ptr<CareerPolicy> policy = MakeCareerPolicy("balanced", seed);
+      PlayCareer(seed, *policy, data.path());
+    }
+    careerSeconds = secondsSince(careersStart);
+  }
+
   out << "race_ticks_per_second: "
       << static_cast<long long>(static_cast<double>(ticks) / tickSeconds) << '\n';
   out << "races_per_second: " << static_cast<long long>(kRaces / raceSeconds) << '\n';
+  out << "careers_per_second: " << static_cast<long long>(kCareers / careerSeconds) << '\n';
 }
 
 }  // namespace zekra::cli

@@ -6,6 +6,7 @@
 #include "cli/bench_command.h"
 #include "cli/calendar_command.h"
 #include "cli/care_command.h"
+#include "cli/career_command.h"
 #include "cli/cli_error.h"
 #include "cli/foal_command.h"
 #include "cli/race_command.h"
@@ -32,7 +33,9 @@ constexpr const char* kUsage =
     "                                 one weekly turn on the main screen, as JSON\n"
     "  race --seed N --week W [--class C] [--horse FILE] [--draws-file FILE] [--trace FILE]\n"
     "                                 run one race headless and print it\n"
-    "  bench                          race engine figures on a fixed workload\n";
+    "  career --seed N [--policy NAME] [--data DIR] [--out FILE] [--log FILE]\n"
+    "                                 a whole career played by a policy (balanced, random)\n"
+    "  bench                          race engine and career figures on a fixed workload\n";
 
 }  // namespace
 
@@ -56,6 +59,8 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
       weekCommand(rest, out);
     } else if (arguments[0] == "race") {
       raceCommand(rest, out);
+    } else if (arguments[0] == "career") {
+      careerCommand(rest, out);
     } else if (arguments[0] == "bench") {
       benchCommand(rest, out);
     } else {
@@ -70,9 +75,12 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     err << "zekra-cli: too few draws: all " << failure.drawsGiven()
         << " given were used and another was needed\n";
     return kBadInput;
+  } catch (const RunFailure& failure) {
+    err << "zekra-cli: " << failure.what() << '\n';
+    return kFailure;
   } catch (const std::exception& failure) {
     err << "zekra-cli: internal error: " << failure.what() << '\n';
-    return 1;
+    return kFailure;
   }
 }
 

@@ -8,6 +8,7 @@ namespace zekra::cli {
 
 // Exit statuses of zekra-cli.
 inline constexpr int kSuccess = 0;
+inline constexpr int kFailure = 1;
 inline constexpr int kBadInput = 2;
 
 // Runs zekra-cli with the arguments after the program name. Results go to

@@ -138,12 +138,12 @@ void traceTick(const RaceState& race, std::string& trace) {
   trace += '\n';
 }
 
-std::string winnerTime(const RaceView& view) {
+}  // namespace
+
+std::string WinnerTime(const RaceView& view) {
   const std::string caption = RaceView{}.LTimeFast;
   return view.LTimeFast.substr(caption.size());
 }
-
-}  // namespace
 
 void raceCommand(const std::vector<std::string>& arguments, std::ostream& out) {
   const RaceOptions options = parseOptions(arguments);
@@ -194,7 +194,7 @@ void raceCommand(const std::vector<std::string>& arguments, std::ostream& out) {
     }
   }
   result["Places"] = std::move(places);
-  result["WinnerTime"] = winnerTime(race.view);
+  result["WinnerTime"] = WinnerTime(race.view);
   result["Ticks"] = race.Tick;
   if (generator.isScripted()) result["DrawsUsed"] = generator.drawsUsed();
 

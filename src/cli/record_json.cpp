@@ -17,21 +17,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json numberToJson(const Number& number) {
-  Json value;
-  switch (number.type()) {
-    case Number::Type::Empty: return nullptr;
-    case Number::Type::Integer: value = number.integerValue(); break;
-    case Number::Type::Long: value = number.longValue(); break;
-    case Number::Type::Single: value = singleToJson(number.singleValue()); break;
-    case Number::Type::Double: value = realToJson(number.doubleValue()); break;
-  }
-  Json object = Json::object();
-  object["type"] = typeName(number.type());
-  object["value"] = std::move(value);
-  return object;
-}
-
 class JsonWriter {
  public:
   explicit JsonWriter(Json& root) : current_(&root) {}
@@ -232,6 +217,21 @@ class JsonReader {
 };
 
 }  // namespace
+
+Json numberToJson(const Number& number) {
+  Json value;
+  switch (number.type()) {
+    case Number::Type::Empty: return nullptr;
+    case Number::Type::Integer: value = number.integerValue(); break;
+    case Number::Type::Long: value = number.longValue(); break;
+    case Number::Type::Single: value = singleToJson(number.singleValue()); break;
+    case Number::Type::Double: value = realToJson(number.doubleValue()); break;
+  }
+  Json object = Json::object();
+  object["type"] = typeName(number.type());
+  object["value"] = std::move(value);
+  return object;
+}
 
 Json recordToJson(const ZekraRecord& record) {
   Json json = Json::object();

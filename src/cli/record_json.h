@@ -16,6 +16,9 @@ namespace zekra::cli {
 // that are not finite are the strings "NaN", "Infinity" and "-Infinity".
 nlohmann::ordered_json recordToJson(const ZekraRecord& record);
 
+// One Number as recordToJson writes it.
+nlohmann::ordered_json numberToJson(const Number& number);
+
 // Input that does not describe a record: says which key and why.
 class RecordJsonError : public std::runtime_error {
  public:

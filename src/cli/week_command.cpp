@@ -1,16 +1,14 @@
 #include "cli/week_command.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <ostream>
-#include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "cli/care_choices.h"
 #include "cli/cli_error.h"
+#include "cli/data_root.h"
 #include "cli/json_numbers.h"
 #include "cli/options.h"
 #include "cli/record_json.h"
@@ -26,7 +24,6 @@ namespace zekra::cli {
 namespace {
 
 using Json = nlohmann::ordered_json;
-namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
     "usage: zekra-cli week --horse FILE [--training T] [--intensity I] [--feed F] [--amount A] "
@@ -79,63 +76,6 @@ WeekRequest parse(const std::vector<std::string>& arguments) {
   }
   return request;
 }
-
-// --out must name a file in a folder that exists, so that the turn never runs
-// for a result that cannot be kept.
-void checkOutFile(const std::string& file) {
-  std::error_code error;
-  if (fs::is_directory(file, error)) throw BadInput(file + ": is a folder, not a record file");
-  const fs::path folder = fs::absolute(fs::path(file), error).parent_path();
-  if (!fs::is_directory(folder, error)) throw BadInput(file + ": its folder does not exist");
-}
-
-// The data root of the turn: the folder given (made when missing, and removed
-// again if the command fails before it is done), or a temporary one that is
-// always removed.
-class DataRoot {
- public:
-  explicit DataRoot(const std::optional<std::string>& given) {
-    std::error_code error;
-    if (given) {
-      path_ = *given;
-      if (fs::exists(path_, error) && !fs::is_directory(path_, error)) {
-        throw BadInput(*given + ": is not a folder");
-      }
-      return;
-    }
-    std::string pattern = (fs::temp_directory_path() / "zekra-week-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-      throw BadInput("cannot make a temporary data folder in " +
-                     fs::temp_directory_path().string());
-    }
-    path_ = pattern;
-    made_ = true;
-    temporary_ = true;
-  }
-  DataRoot(const DataRoot&) = delete;
-  DataRoot& operator=(const DataRoot&) = delete;
-  ~DataRoot() {
-    std::error_code ignored;
-    if (made_ && (temporary_ || !kept_)) fs::remove_all(path_, ignored);
-  }
-
-  // Made when missing, once the turn is about to write.
-  void make() {
-    std::error_code error;
-    if (fs::is_directory(path_, error)) return;
-    fs::create_directories(path_, error);
-    if (error) throw BadInput(path_.string() + ": cannot make the folder: " + error.message());
-    made_ = true;
-  }
-  void keep() { kept_ = true; }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-  bool made_ = false;
-  bool temporary_ = false;
-  bool kept_ = false;
-};
 
 template <std::size_t N>
 Json visibility(const OptionGroup<N>& group) {
@@ -193,8 +133,8 @@ Json mainScreenToJson(const MainScreen& s) {
 void weekCommand(const std::vector<std::string>& arguments, std::ostream& out) {
   const WeekRequest request = parse(arguments);
   ZekraRecord horse = readExistingRecord(*request.horse);
-  if (request.outFile) checkOutFile(*request.outFile);
-  DataRoot data(request.data);
+  if (request.outFile) checkOutputFile(*request.outFile, "record file");
+  DataRoot data(request.data, "week");
 
   GeneratorChoice generator = request.seed ? GeneratorChoice::seeded(*request.seed)
                                            : GeneratorChoice::scripted(*request.draws);

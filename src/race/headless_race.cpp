@@ -18,7 +18,7 @@ constexpr std::int32_t kTickLimit = 1'000'000;
 
 }  // namespace
 
-bool RunRaceHeadless(Game& game) {
+bool RunRaceHeadless(Game& game, const std::function<void(const RaceState&)>& finished) {
   if (!game.Race || !game.Race->view.Command2Visible) return false;
   if (!StartRace(game) || !game.Race) return false;
   RaceState& race = *game.Race;
@@ -28,6 +28,7 @@ bool RunRaceHeadless(Game& game) {
     if (race.Tick > kTickLimit) throw std::runtime_error("the race did not finish");
   }
   if (game.Ending) return false;
+  if (finished) finished(race);
   SettleRace(game);
   game.Race.reset();
   return true;

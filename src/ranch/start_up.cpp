@@ -81,6 +81,8 @@ bool WorthResuming(const ZekraRecord& horse) {
          horse.GameTime >= kFirstWeekResumed;
 }
 
+bool OffersResuming(const GamePaths& paths) { return WorthResuming(ReadAutosave(paths)); }
+
 void StartUp(Game& game) {
   game.MusicOn = -1;
   // Every session draws afresh, also one that resumes a horse.

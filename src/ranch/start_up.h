@@ -3,6 +3,7 @@
 namespace zekra {
 
 class Game;
+struct GamePaths;
 struct ZekraRecord;
 
 // The main screen's load, once as the program starts: the data folders made
@@ -12,5 +13,9 @@ void StartUp(Game& game);
 // Whether the autosaved horse is offered: named, in the black, and between
 // its tenth week and the end of its career.
 bool WorthResuming(const ZekraRecord& horse);
+
+// Whether StartUp will ask to resume: the autosave in `paths` holds a horse
+// worth resuming.
+bool OffersResuming(const GamePaths& paths);
 
 }  // namespace zekra

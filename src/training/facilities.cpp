@@ -48,7 +48,7 @@ void build(Game& game, Integer facility) {
   MainScreen& screen = game.Form1;
   Integer& level = levelOf(horse.Facilities, facility);
   const long long price = FacilityPrice(facility, level);
-  if (horse.Money > static_cast<double>(price + kReserve)) {
+  if (FacilityAffordable(horse, facility)) {
     level = checked(level + 1);
     horse.Money -= Number::ofWhole(price);
     screen.LMyMoney = plainText(horse.Money);
@@ -70,7 +70,7 @@ void keepRecords(Game& game) {
   if (recorder >= 2) {
     screen.TMain = "すでに調教記録は整理済みです。";
     recorder = 2;
-  } else if (horse.Money >= static_cast<double>(kRecordKeepingFunds)) {
+  } else if (FacilityAffordable(horse, kRecorderFacility)) {
     horse.Money -= Number::ofWhole(kRecordKeepingPrice);
     screen.LMyMoney = plainText(horse.Money);
     recorder = checked(recorder + 1);
@@ -88,6 +88,18 @@ std::string FacilityLevelName(Integer facility, Integer level) {
   const auto& names = kFacilityLevelNames[static_cast<std::size_t>(facility)];
   if (level < 0 || static_cast<std::size_t>(level) >= names.size()) return {};
   return std::string(names[static_cast<std::size_t>(level)]);
+}
+
+Integer FacilityLevel(const Facilities& levels, Integer facility) {
+  return levelOf(levels, facility);
+}
+
+bool FacilityAffordable(const ZekraRecord& horse, Integer facility) {
+  if (facility == kRecorderFacility) {
+    return horse.Facilities.Recorder < 2 && horse.Money >= static_cast<double>(kRecordKeepingFunds);
+  }
+  const long long price = FacilityPrice(facility, FacilityLevel(horse.Facilities, facility));
+  return horse.Money > static_cast<double>(price + kReserve);
 }
 
 long long FacilityPrice(Integer facility, Integer level) {

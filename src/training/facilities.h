@@ -9,8 +9,16 @@ namespace zekra {
 // The name of a facility's level as its label shows it; empty past the list.
 std::string FacilityLevelName(Integer facility, Integer level);
 
+// The level of a facility by its `ComBuild` index.
+Integer FacilityLevel(const Facilities& levels, Integer facility);
+
 // The price in GP of a facility's next level.
 long long FacilityPrice(Integer facility, Integer level);
+
+// Whether a click on `ComBuild`(facility) would buy its next level now: the
+// ranch keeps more than 1000 GP after it (record keeping: has 2000 GP and is
+// not complete).
+bool FacilityAffordable(const ZekraRecord& horse, Integer facility);
 
 // The click on `ComBuild`(facility): buys the next level if the ranch can
 // afford it and keep more than 1000 GP (record keeping: if it has 2000 GP),

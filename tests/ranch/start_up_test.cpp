@@ -146,6 +146,8 @@ TEST(StartUp, OnlyAWholeHorseInMidCareerIsOfferedForResuming) {
   for (const Case& c : cases) {
     StartingGame start({kMaronDraw});
     c.leave(start);
+    // Known before the start, as a headless player needs it to script No.
+    EXPECT_EQ(OffersResuming(start.game.paths), c.offered) << c.what;
     if (c.offered) start.host.answerNext(false);
     StartUp(start.game);
     EXPECT_EQ(start.asked(), c.offered) << c.what;

@@ -148,6 +148,31 @@ TEST(BuildFacility, RecordKeeping) {
   EXPECT_EQ(week.horse().Money, Number::ofInteger(2000));
 }
 
+TEST(FacilityAffordable, SaysWhatTheClickWillDo) {
+  struct Case {
+    Integer facility;
+    Integer level;
+    long long money;
+    bool affordable;
+  };
+  for (const Case& c : {Case{1, 0, 2000, false}, Case{1, 0, 2001, true}, Case{6, 2, 4000, false},
+                        Case{6, 2, 4001, true}, Case{0, 4, 26000, false}, Case{0, 4, 26001, true},
+                        Case{7, 0, 1999, false}, Case{7, 1, 2000, true}, Case{7, 2, 9000, false}}) {
+    ScriptedGame week;
+    Facilities& levels = week.horse().Facilities;
+    (c.facility == 0   ? levels.Stable
+     : c.facility == 1 ? levels.Pool
+     : c.facility == 6 ? levels.BreedingStaff
+                       : levels.Recorder) = c.level;
+    offered(week, c.facility, c.money);
+    EXPECT_EQ(FacilityAffordable(week.horse(), c.facility), c.affordable)
+        << c.facility << " at level " << c.level << " with " << c.money;
+    const Number before = week.horse().Money;
+    BuildFacility(week.game, c.facility);
+    EXPECT_EQ(week.horse().Money != before, c.affordable) << c.facility << " with " << c.money;
+  }
+}
+
 TEST(RefreshRecordButtons, ByTheRecordKeepingLevel) {
   struct Case {
     Integer level;
