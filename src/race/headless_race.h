@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "race/race_state.h"
+
 namespace zekra {
 
 class Game;
@@ -7,8 +11,8 @@ class Game;
 // The race of `game.Race` run to its end without a screen, as the race screen
 // runs it: "出走" with the introduction's pauses skipped, the tick (and the
 // result timer after it) until the last place, then "牧場へ". The race is
-// released afterwards. False when there was no race waiting for its start,
-// or the game ended on the way.
-bool RunRaceHeadless(Game& game);
+// released afterwards and handed back as it ended, for reports; none when
+// there was no race waiting for its start, or the game ended on the way.
+std::optional<RaceState> RunRaceHeadless(Game& game);
 
 }  // namespace zekra
