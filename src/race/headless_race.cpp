@@ -19,12 +19,14 @@ constexpr std::int32_t kTickLimit = 1'000'000;
 
 }  // namespace
 
-std::optional<RaceState> RunRaceHeadless(Game& game) {
+std::optional<RaceState> RunRaceHeadless(
+    Game& game, const std::function<void(const RaceState&)>& afterEachTick) {
   if (!game.Race || !game.Race->view.Command2Visible) return std::nullopt;
   if (!StartRace(game) || !game.Race) return std::nullopt;
   RaceState& race = *game.Race;
   while (race.view.Timer1) {
     RaceTick(race, game.rng);
+    if (afterEachTick) afterEachTick(race);
     if (race.view.Timer4) ResultTimer(race);
     if (race.Tick > kTickLimit) throw std::runtime_error("the race did not finish");
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "race/race_state.h"
@@ -13,6 +14,8 @@ class Game;
 // result timer after it) until the last place, then "牧場へ". The race is
 // released afterwards and handed back as it ended, for reports; none when
 // there was no race waiting for its start, or the game ended on the way.
-std::optional<RaceState> RunRaceHeadless(Game& game);
+// `afterEachTick` sees the race after every tick, for a trace.
+std::optional<RaceState> RunRaceHeadless(
+    Game& game, const std::function<void(const RaceState&)>& afterEachTick = {});
 
 }  // namespace zekra
