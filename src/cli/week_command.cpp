@@ -82,15 +82,6 @@ WeekRequest parse(const std::vector<std::string>& arguments) {
   return request;
 }
 
-// --out must name a file in a folder that exists, so that the turn never runs
-// for a result that cannot be kept.
-void checkOutFile(const std::string& file) {
-  std::error_code error;
-  if (fs::is_directory(file, error)) throw BadInput(file + ": is a folder, not a record file");
-  const fs::path folder = fs::absolute(fs::path(file), error).parent_path();
-  if (!fs::is_directory(folder, error)) throw BadInput(file + ": its folder does not exist");
-}
-
 // The data root of the turn: the folder given (made when missing, and removed
 // again if the command fails before it is done), or a temporary one that is
 // always removed.
