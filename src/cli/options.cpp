@@ -101,9 +101,12 @@ GeneratorChoice GeneratorChoice::scripted(std::vector<float> draws) {
 // for a result that cannot be kept.
 void checkOutFile(const std::string& file) {
   std::error_code error;
-  if (std::filesystem::is_directory(file, error)) throw BadInput(file + ": is a folder, not a record file");
-  const std::filesystem::path folder = std::filesystem::absolute(std::filesystem::path(file), error).parent_path();
-  if (!std::filesystem::is_directory(folder, error)) throw BadInput(file + ": its folder does not exist");
+  if (std::filesystem::is_directory(file, error))
+    throw BadInput(file + ": is a folder, not a record file");
+  const std::filesystem::path folder =
+      std::filesystem::absolute(std::filesystem::path(file), error).parent_path();
+  if (!std::filesystem::is_directory(folder, error))
+    throw BadInput(file + ": its folder does not exist");
 }
 
 }  // namespace zekra::cli
