@@ -143,14 +143,8 @@ void raceCommand(const std::vector<std::string>& arguments, std::ostream& out) {
   // A horse file with values no career reaches can push a 16-bit sum out of
   // range; the race stops there as the game would, and the file is to blame.
   try {
-    MainShow(game);
-    watch.setUpBegins(game.MyZekra);
-    RaceState& race = game.Race.emplace();
-    race.calls = game.raceCalls;
-    SetUpRace(race, game.MyZekra, raceOfWeek, generator.rng());
-    watch.setUpEnds();
     // The set-up values, before the race changes them.
-    entrants = entrantsJson(race);
+    entrants = watch.setUpRace(raceOfWeek);
     const std::size_t callsBefore = host.calls().size();
     watch.raceBegins();
     finished = RunRaceHeadless(game, [&](const RaceState& running) {

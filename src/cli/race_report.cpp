@@ -9,7 +9,9 @@
 #include "game/game.h"
 #include "race/comments.h"
 #include "race/odds.h"
+#include "race/set_up.h"
 #include "race/settlement.h"
+#include "ranch/main_show.h"
 #include "state/headless_host.h"
 
 namespace zekra::cli {
@@ -75,6 +77,16 @@ RaceWatch::RaceWatch(Game& game, HeadlessHost& host)
 RaceWatch::~RaceWatch() {
   game_.raceCalls = &game_.ownRaceCalls;
   host_.observeScreens(nullptr);
+}
+
+Json RaceWatch::setUpRace(const RaceData& raceOfWeek) {
+  MainShow(game_);
+  setUpBegins(game_.MyZekra);
+  RaceState& race = game_.Race.emplace();
+  race.calls = game_.raceCalls;
+  SetUpRace(race, game_.MyZekra, raceOfWeek, game_.rng);
+  setUpEnds();
+  return entrantsJson(race);
 }
 
 void RaceWatch::setUpBegins(const ZekraRecord& horseBefore) {

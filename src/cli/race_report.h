@@ -60,9 +60,10 @@ class RaceWatch {
   RaceWatch(const RaceWatch&) = delete;
   RaceWatch& operator=(const RaceWatch&) = delete;
 
-  // For a set-up the caller runs itself, outside the weekly turn.
-  void setUpBegins(const ZekraRecord& horse);
-  void setUpEnds();
+  // The race of `raceOfWeek` set up for the horse in care, outside the
+  // weekly turn: the main screen refreshed once first, as the offers are
+  // reported from it. Returns the entrants as the set-up left them.
+  nlohmann::ordered_json setUpRace(const RaceData& raceOfWeek);
   // "出走": the weekly turn goes on after the set-up (its advice), so the
   // race's own draws start here.
   void raceBegins();
@@ -72,6 +73,9 @@ class RaceWatch {
   ZekraRecord horse;  // as the set-up found it
 
  private:
+  void setUpBegins(const ZekraRecord& horseBefore);
+  void setUpEnds();
+
   Game& game_;
   HeadlessHost& host_;
   ReportingRaceCalls calls_;

@@ -106,13 +106,8 @@ void settleCommand(const std::vector<std::string>& arguments, std::ostream& out)
   RaceWatch watch(game, host);
   Json entrants;
   try {
-    MainShow(game);
-    watch.setUpBegins(game.MyZekra);
-    RaceState& race = game.Race.emplace();
-    race.calls = game.raceCalls;
-    SetUpRace(race, game.MyZekra, raceOfWeek, generator.rng());
-    watch.setUpEnds();
-    entrants = entrantsJson(race);
+    entrants = watch.setUpRace(raceOfWeek);
+    RaceState& race = *game.Race;
     // The place given, the others left unplaced; the money labels as the
     // race's end shows them, with the crown check of a win.
     watch.raceBegins();
