@@ -19,7 +19,7 @@
 #include "cli/data_root.h"
 #include "cli/json_numbers.h"
 #include "cli/options.h"
-#include "cli/race_command.h"
+#include "cli/race_report.h"
 #include "cli/record_json.h"
 #include "foal/foal_creation.h"
 #include "game/game.h"
@@ -42,9 +42,6 @@ constexpr const char* kUsage =
 
 // The music is never played here.
 constexpr const char* kSoundFolder = "Sound";
-
-// A career has some 200 decisions; one still running after this many is stuck.
-constexpr int kTurnLimit = 10'000;
 
 // The race table's paging buttons used here.
 constexpr std::size_t kThreeWeeksOn = 2;  // "3週後"
@@ -102,8 +99,12 @@ struct RaceSeen {
 class CareerDriver {
  public:
   CareerDriver(std::uint64_t seed, CareerPolicy& policy, const std::filesystem::path& data,
-               std::string* log)
-      : rng_(seed), game_(rng_, host_, GamePaths{data, kSoundFolder}), policy_(policy), log_(log) {
+               std::string* log, int turnLimit)
+      : rng_(seed),
+        game_(rng_, host_, GamePaths{data, kSoundFolder}),
+        policy_(policy),
+        log_(log),
+        turnLimit_(turnLimit) {
     // The screens a player answers inside: the entry screen's "出走登録",
     // and the hall of fame, which has just received the retiring horse.
     host_.whileModal([this](Screen screen) {
@@ -117,8 +118,8 @@ class CareerDriver {
     makeFoal();
     CareerEnd end;
     while (!game_.LastWeek.retired && !game_.LastWeek.bankrupt) {
-      if (end.turns == kTurnLimit) {
-        throw RunFailure("the career did not end within " + std::to_string(kTurnLimit) + " turns");
+      if (end.turns == turnLimit_) {
+        throw RunFailure("the career did not end within " + std::to_string(turnLimit_) + " turns");
       }
       ++end.turns;
       if (playTurn(end.turns)) ++end.races;
@@ -174,17 +175,15 @@ class CareerDriver {
     if (game_.LastWeek.bankrupt) final_ = atPause_;
 
     std::optional<RaceSeen> seen;
-    bool raced = false;
     if (game_.LastWeek.raceWeek && game_.Race) {
-      raced = RunRaceHeadless(game_, [this, &seen](const RaceState& race) {
-        seen =
-            RaceSeen{game_.MyZekra.GameTime, race.place(static_cast<std::size_t>(race.PlayerGate)),
-                     WinnerTime(race.view)};
-      });
+      const Integer week = game_.MyZekra.GameTime;
+      if (const std::optional<RaceState> race = RunRaceHeadless(game_)) {
+        seen = RaceSeen{week, race->place(static_cast<std::size_t>(race->PlayerGate)),
+                        WinnerTime(race->view)};
+      }
     }
-    if (log_ != nullptr)
-      logTurn(turn, chosen, rng_.drawsUsed() - drawsBefore, raced ? seen : std::nullopt);
-    return raced;
+    if (log_ != nullptr) logTurn(turn, chosen, rng_.drawsUsed() - drawsBefore, seen);
+    return seen.has_value();
   }
 
   void buildFacilities() {
@@ -279,6 +278,7 @@ class CareerDriver {
   Game game_;
   CareerPolicy& policy_;
   std::string* log_;
+  int turnLimit_;
   std::optional<ZekraRecord> atPause_;
   std::optional<ZekraRecord> final_;
 };
@@ -321,8 +321,8 @@ Json summaryJson(std::uint64_t seed, const std::string& policy, const CareerEnd&
 }  // namespace
 
 CareerEnd PlayCareer(std::uint64_t seed, CareerPolicy& policy, const std::filesystem::path& data,
-                     std::string* log) {
-  return CareerDriver(seed, policy, data, log).play();
+                     std::string* log, int turnLimit) {
+  return CareerDriver(seed, policy, data, log, turnLimit).play();
 }
 
 void careerCommand(const std::vector<std::string>& arguments, std::ostream& out) {
@@ -332,8 +332,8 @@ void careerCommand(const std::vector<std::string>& arguments, std::ostream& out)
   if (!policy) {
     throw BadInput("unknown policy '" + policyName + "' (known: " + knownPolicies() + ")");
   }
-  if (request.outFile) checkOutputFile(*request.outFile, "record file");
-  if (request.logFile) checkOutputFile(*request.logFile, "log file");
+  if (request.outFile) checkOutFile(*request.outFile);
+  if (request.logFile) checkOutFile(*request.logFile, "log file");
   DataRoot data(request.data, "career");
   data.make();
 

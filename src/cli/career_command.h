@@ -26,14 +26,18 @@ struct CareerEnd {
   std::size_t drawsUsed = 0;                  // the game generator's, all told
 };
 
+// A career has some 200 decisions; one still running after this many is stuck.
+inline constexpr int kCareerTurnLimit = 10'000;
+
 // Plays a whole career as a player at the screens would, with the game's
 // generator seeded by `seed`, in the data root `data` (which must exist):
 // start-up, the foal screen, then week after week the policy's facilities,
 // race entries and care, "決定" and the race of a race week, until the horse
 // retires or the ranch goes bankrupt. With `log`, one JSON line per turn is
-// appended to it. Throws RunFailure when no end comes within 10,000 turns.
+// appended to it. Throws RunFailure when no end comes within `turnLimit`
+// turns.
 CareerEnd PlayCareer(std::uint64_t seed, CareerPolicy& policy, const std::filesystem::path& data,
-                     std::string* log = nullptr);
+                     std::string* log = nullptr, int turnLimit = kCareerTurnLimit);
 
 // zekra-cli career --seed N [--policy NAME] [--data DIR] [--out FILE]
 // [--log FILE]: a whole career and its summary as one JSON object.

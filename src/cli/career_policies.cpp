@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "state/rng.h"
 #include "training/care_catalogue.h"

@@ -11,6 +11,7 @@
 #include "cli/foal_command.h"
 #include "cli/race_command.h"
 #include "cli/record_command.h"
+#include "cli/settle_command.h"
 #include "cli/week_command.h"
 #include "state/rng.h"
 
@@ -32,7 +33,9 @@ constexpr const char* kUsage =
     "       (--seed N | --draws LIST) [--data DIR] [--out FILE]\n"
     "                                 one weekly turn on the main screen, as JSON\n"
     "  race --seed N --week W [--class C] [--horse FILE] [--draws-file FILE] [--trace FILE]\n"
-    "                                 run one race headless and print it\n"
+    "                                 run one race headless, settle it and print it\n"
+    "  settle --horse FILE --week W --place P (--seed N | --draws LIST) [--out FILE]\n"
+    "                                 settle a race of week W finished in place P\n"
     "  career --seed N [--policy NAME] [--data DIR] [--out FILE] [--log FILE]\n"
     "                                 a whole career played by a policy (balanced, random)\n"
     "  bench                          race engine and career figures on a fixed workload\n";
@@ -59,6 +62,8 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
       weekCommand(rest, out);
     } else if (arguments[0] == "race") {
       raceCommand(rest, out);
+    } else if (arguments[0] == "settle") {
+      settleCommand(rest, out);
     } else if (arguments[0] == "career") {
       careerCommand(rest, out);
     } else if (arguments[0] == "bench") {

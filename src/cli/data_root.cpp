@@ -40,11 +40,4 @@ void DataRoot::make() {
   made_ = true;
 }
 
-void checkOutputFile(const std::string& file, const std::string& kind) {
-  std::error_code error;
-  if (fs::is_directory(file, error)) throw BadInput(file + ": is a folder, not a " + kind);
-  const fs::path folder = fs::absolute(fs::path(file), error).parent_path();
-  if (!fs::is_directory(folder, error)) throw BadInput(file + ": its folder does not exist");
-}
-
 }  // namespace zekra::cli

@@ -29,9 +29,4 @@ class DataRoot {
   bool kept_ = false;
 };
 
-// --out and the like must name a file in a folder that exists, so that
-// nothing runs for a result that cannot be kept. `kind` names the file in
-// the message ("record file").
-void checkOutputFile(const std::string& file, const std::string& kind);
-
 }  // namespace zekra::cli

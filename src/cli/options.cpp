@@ -97,4 +97,16 @@ GeneratorChoice GeneratorChoice::scripted(std::vector<float> draws) {
   return GeneratorChoice(std::make_unique<ScriptedRng>(std::move(draws)), true);
 }
 
+// --out must name a file in a folder that exists, so that the turn never runs
+// for a result that cannot be kept.
+void checkOutFile(const std::string& file, const std::string& kind) {
+  std::error_code error;
+  if (std::filesystem::is_directory(file, error))
+    throw BadInput(file + ": is a folder, not a " + kind);
+  const std::filesystem::path folder =
+      std::filesystem::absolute(std::filesystem::path(file), error).parent_path();
+  if (!std::filesystem::is_directory(folder, error))
+    throw BadInput(file + ": its folder does not exist");
+}
+
 }  // namespace zekra::cli

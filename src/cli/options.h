@@ -19,6 +19,11 @@ namespace zekra::cli {
 // "missing reads empty" is for its autosave. Throws BadInput.
 ZekraRecord readExistingRecord(const std::string& file);
 
+// --out must name a file in a folder that exists, so that nothing runs for a
+// result that cannot be kept; `kind` names the file in the message. Throws
+// BadInput.
+void checkOutFile(const std::string& file, const std::string& kind = "record file");
+
 // A whole decimal integer in [low, high]; `what` names it in the message.
 long long parseInteger(std::string_view text, std::string_view what, long long low, long long high);
 

@@ -14,11 +14,13 @@
 #include "cli/cli_error.h"
 #include "cli/json_numbers.h"
 #include "cli/options.h"
+#include "cli/race_report.h"
 #include "foal/foal_creation.h"
 #include "game/game.h"
+#include "race/headless_race.h"
 #include "race/race_state.h"
 #include "race/set_up.h"
-#include "race/tick.h"
+#include "ranch/main_show.h"
 #include "state/headless_host.h"
 #include "state/integer_math.h"
 
@@ -29,6 +31,9 @@ namespace {
 constexpr const char* kUsage =
     "usage: zekra-cli race --seed N --week W [--class C] [--horse FILE] [--draws-file FILE] "
     "[--trace FILE]";
+
+// The music is never played here; its paths are shown relative to this.
+constexpr const char* kSoundFolder = "Sound";
 
 // Far beyond any race the calendar holds; a race still running then is stuck.
 constexpr std::int32_t kTickLimit = 1'000'000;
@@ -91,39 +96,6 @@ ZekraRecord foalOfSeed(std::uint64_t seed) {
   return game.MyZekra;
 }
 
-nlohmann::ordered_json raceJson(Integer week, const RaceData& race) {
-  nlohmann::ordered_json json = raceToJson(week, race);
-  json.erase("Week");
-  json["Rating"] = race.Rating;
-  json["RatingMean"] = realToJson(race.RatingMean);
-  json["RatingMax"] = race.RatingMax;
-  json["RatingMin"] = race.RatingMin;
-  return json;
-}
-
-nlohmann::ordered_json entrantsJson(const RaceState& race) {
-  auto entrants = nlohmann::ordered_json::array();
-  for (std::size_t gate = 1; gate <= static_cast<std::size_t>(race.runners()); ++gate) {
-    const ZekraRecord& horse = race.Entrants[gate];
-    nlohmann::ordered_json entrant;
-    entrant["Gate"] = gate;
-    entrant["Name"] = horse.Name;
-    entrant["Sex"] = horse.Sex;
-    entrant["RunningStyle"] = horse.RunningStyle;
-    entrant["Speed"] = horse.Speed;
-    entrant["Stamina"] = horse.Stamina;
-    entrant["Power"] = horse.Power;
-    entrant["Guts"] = horse.Guts;
-    entrant["Rating"] = race.RaceDef.Rating[gate];
-    entrant["StartDelay"] = realToJson(race.StartDelay[gate]);
-    entrant["StaminaFull"] = realToJson(race.StaminaFull[gate]);
-    entrant["PushPower"] = realToJson(race.PushPower[gate]);
-    entrant["BaseSpeed"] = realToJson(race.BaseSpeed[gate]);
-    entrants.push_back(std::move(entrant));
-  }
-  return entrants;
-}
-
 void traceTick(const RaceState& race, std::string& trace) {
   nlohmann::ordered_json line;
   line["Tick"] = race.Tick - 1;
@@ -140,11 +112,6 @@ void traceTick(const RaceState& race, std::string& trace) {
 
 }  // namespace
 
-std::string WinnerTime(const RaceView& view) {
-  const std::string caption = RaceView{}.LTimeFast;
-  return view.LTimeFast.substr(caption.size());
-}
-
 void raceCommand(const std::vector<std::string>& arguments, std::ostream& out) {
   const RaceOptions options = parseOptions(arguments);
   const std::uint64_t seed = options.seed.value_or(0);
@@ -160,43 +127,44 @@ void raceCommand(const std::vector<std::string>& arguments, std::ostream& out) {
     throw BadInput("week " + std::to_string(week) + " has no race for a horse of class " +
                    std::to_string(horseClass) + ", so nothing could ever finish");
   }
+  // As the weekly turn leaves a horse registered for this week's race.
   horse.GameTime = week;
+  horse.WeeksLeft = static_cast<Integer>(kCareerWeeks - week);
+  horse.EntryWeek = week;
 
-  RaceState race;
+  HeadlessHost host;
+  host.showMusicRelativeTo(kSoundFolder);
+  Game game(generator.rng(), host, GamePaths{{}, kSoundFolder});
+  game.MyZekra = horse;
+  RaceWatch watch(game, host);
+  std::optional<RaceState> finished;
   nlohmann::ordered_json entrants;
   std::string trace;
   // A horse file with values no career reaches can push a 16-bit sum out of
   // range; the race stops there as the game would, and the file is to blame.
   try {
-    SetUpRace(race, horse, raceOfWeek, generator.rng());
     // The set-up values, before the race changes them.
-    entrants = entrantsJson(race);
-    while (!FinishRace(race)) {
-      RaceTick(race, generator.rng());
-      if (options.traceFile) traceTick(race, trace);
-      if (race.Tick > kTickLimit) throw std::runtime_error("the race did not finish");
-    }
+    entrants = watch.setUpRace(raceOfWeek);
+    const std::size_t callsBefore = host.calls().size();
+    watch.raceBegins();
+    finished = RunRaceHeadless(game, [&](const RaceState& running) {
+      if (options.traceFile) traceTick(running, trace);
+      if (running.Tick > kTickLimit) throw std::runtime_error("the race did not finish");
+    });
+    watch.settled();
+    throwOnSettlementMessage(host, callsBefore);
   } catch (const OverflowError& failure) {
     const std::string where = options.horseFile ? *options.horseFile + ": " : std::string();
     throw BadInput(where + "the race stopped: " + failure.what());
   }
+  if (!finished) throw std::runtime_error("the race was not run");
 
   nlohmann::ordered_json result;
   result["Seed"] = seed;
-  result["Week"] = week;
-  result["Race"] = raceJson(week, race.RaceDef);
-  result["PlayerGate"] = race.PlayerGate;
-  result["Entrants"] = entrants;
-  auto places = nlohmann::ordered_json::array();
-  for (Integer place = 1; place <= race.runners(); ++place) {
-    for (std::size_t gate = 1; gate <= static_cast<std::size_t>(race.runners()); ++gate) {
-      if (race.place(gate) == place) places.push_back(gate);
-    }
-  }
-  result["Places"] = std::move(places);
-  result["WinnerTime"] = WinnerTime(race.view);
-  result["Ticks"] = race.Tick;
-  if (generator.isScripted()) result["DrawsUsed"] = generator.drawsUsed();
+  const std::optional<std::size_t> drawsUsed =
+      generator.isScripted() ? std::optional(generator.drawsUsed()) : std::nullopt;
+  nlohmann::ordered_json report = raceReportJson(game, week, watch, entrants, *finished, drawsUsed);
+  for (auto& [key, value] : report.items()) result[key] = std::move(value);
 
   if (options.traceFile) {
     std::ofstream file(*options.traceFile, std::ios::binary | std::ios::trunc);

@@ -11,8 +11,10 @@
 #include "cli/data_root.h"
 #include "cli/json_numbers.h"
 #include "cli/options.h"
+#include "cli/race_report.h"
 #include "cli/record_json.h"
 #include "game/game.h"
+#include "race/headless_race.h"
 #include "ranch/main_show.h"
 #include "ranch/weekly_turn.h"
 #include "state/headless_host.h"
@@ -133,7 +135,7 @@ Json mainScreenToJson(const MainScreen& s) {
 void weekCommand(const std::vector<std::string>& arguments, std::ostream& out) {
   const WeekRequest request = parse(arguments);
   ZekraRecord horse = readExistingRecord(*request.horse);
-  if (request.outFile) checkOutputFile(*request.outFile, "record file");
+  if (request.outFile) checkOutFile(*request.outFile);
   DataRoot data(request.data, "week");
 
   GeneratorChoice generator = request.seed ? GeneratorChoice::seeded(*request.seed)
@@ -157,7 +159,29 @@ void weekCommand(const std::vector<std::string>& arguments, std::ostream& out) {
 
   data.make();
   if (request.okDuringPause) host.duringPauses([&game] { return PressOk(game); });
+  RaceWatch watch(game, host);
   DecideWeek(game);
+  const std::string advice = game.Form1.TMain;
+
+  // The race of a race week, run and settled after the turn as the race
+  // screen would.
+  Json raceReport(nullptr);
+  if (game.Race) {
+    try {
+      const Json entrants = entrantsJson(*game.Race);
+      const std::size_t callsBefore = host.calls().size();
+      watch.raceBegins();
+      const std::optional<RaceState> finished = RunRaceHeadless(game);
+      watch.settled();
+      throwOnSettlementMessage(host, callsBefore);
+      if (finished) {
+        raceReport =
+            raceReportJson(game, watch.horse.GameTime, watch, entrants, *finished, std::nullopt);
+      }
+    } catch (const OverflowError& failure) {
+      throw BadInput(*request.horse + ": the race stopped: " + failure.what());
+    }
+  }
 
   if (request.outFile) {
     try {
@@ -177,8 +201,9 @@ void weekCommand(const std::vector<std::string>& arguments, std::ostream& out) {
   result["Bankrupt"] = week.bankrupt;
   result["Report"] = advanced ? Json(week.report) : Json(nullptr);
   result["LogEntry"] = advanced ? Json(week.logEntry) : Json(nullptr);
-  result["Advice"] = game.Form1.TMain;
+  result["Advice"] = advice;
   result["RaceWeek"] = week.raceWeek;
+  result["RaceReport"] = raceReport;
   result["Retired"] = week.retired;
   result["HallOfFameRank"] = week.hallOfFameRank ? Json(*week.hallOfFameRank + 1) : Json(nullptr);
   result["Autosaved"] = week.autosaved;

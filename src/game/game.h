@@ -71,8 +71,9 @@ class Game {
   Host& host;
   GamePaths paths;
   // What a race set up for this game calls: its music, comments and
-  // commentary.
-  GameRaceCalls raceCalls{*this};
+  // commentary. A report may put its own in between.
+  GameRaceCalls ownRaceCalls{*this};
+  RaceCalls* raceCalls = &ownRaceCalls;
 };
 
 // Clears the horse in care to the all-zero record, and the race table view

@@ -2,6 +2,8 @@
 
 #include "game/game.h"
 #include "race/commentary.h"
+#include "race/comments.h"
+#include "race/odds.h"
 #include "sound/music.h"
 
 namespace zekra {
@@ -14,7 +16,8 @@ void GameRaceCalls::playTrack(Integer track) {
 }
 
 void GameRaceCalls::writeCommentsAndOdds(RaceState& race) {
-  (void)race;  // WriteComment, WriteOze
+  WriteComment(race, game_.rng);
+  WriteOze(race, game_.rng);
 }
 
 void GameRaceCalls::startComment(RaceState& race, std::int32_t tick) { StartComment(race, tick); }

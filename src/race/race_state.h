@@ -30,6 +30,17 @@ struct SpeedBar {
   friend bool operator==(const SpeedBar&, const SpeedBar&) = default;
 };
 
+// What lies behind a row's comment and odds, for a report without a screen.
+struct CardFigures {
+  Integer topic = 0;    // 0 Power, 1 Guts, 2 Speed, 3 Stamina, 4 the last three places
+  Integer band = 0;     // the runner's standing in the field by rating, 0..5
+  double strength = 0;  // the odds' strength S, before the field's floor and spread
+  // 100/Q before the odds are compressed; none when the runner's share is 0.
+  std::optional<double> rawOdds;
+
+  friend bool operator==(const CardFigures&, const CardFigures&) = default;
+};
+
 // One row of the race card.
 struct RaceCardRow {
   bool visible = true;
@@ -37,7 +48,10 @@ struct RaceCardRow {
   bool playerHighlight = false;            // background &HC0FFFF on the player's row
   bool LMesu = false;                      // "牝" shown over "牡"
   std::array<RaceColour, 4> styleBoxes{};  // 逃げ, 先行, 差し, 追い
+  std::string LTanhyou;                    // 短評, the comment
+  std::string Label8;                      // 単勝, the win odds
   std::string Label6;                      // weight
+  CardFigures figures;
 };
 
 // The course strip: 100 m of course around the field, in twips.

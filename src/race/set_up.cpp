@@ -221,7 +221,7 @@ void SetUpRace(RaceState& race, ZekraRecord& myZekra, const RaceData& raceOfWeek
 }
 
 void SetUpRace(Game& game, RaceState& race) {
-  race.calls = &game.raceCalls;
+  race.calls = game.raceCalls;
   // The calendar draws nothing, so looking the race up first keeps the order
   // of the draws.
   const RaceData raceOfWeek = GetRaceOfWeek(game, game.MyZekra.GameTime);

@@ -144,8 +144,7 @@ void settleIntoRecord(Game& game, const RaceState& race) {
   }
   game.LastRace = def;
   LoadAbilitiesScreen(game);
-  const int points = place > 0 ? checked(raceClass + 1) / place : 0;
-  LevelUpCommand(game, static_cast<Integer>(points));
+  LevelUpCommand(game, LevelUpPoints(raceClass, place));
 }
 
 void returnToRanch(Game& game) {
@@ -159,6 +158,10 @@ void returnToRanch(Game& game) {
 }
 
 }  // namespace
+
+Integer LevelUpPoints(Integer raceClass, Integer place) {
+  return place > 0 ? checked(checked(raceClass + 1) / place) : Integer{0};
+}
 
 Integer RankCheck(const Number& prize) {
   const double total = prize.value();

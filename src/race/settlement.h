@@ -11,6 +11,10 @@ class Game;
 // to 1000, 4 up to 1600, 5 above; 0 for a total that is not a number.
 Integer RankCheck(const Number& prize);
 
+// The level-up points a race brings: ⌊(class + 1) / place⌋, none without a
+// place.
+Integer LevelUpPoints(Integer raceClass, Integer place);
+
 // "牧場へ": the race of `game.Race` goes into the horse in care (money, class,
 // the race log, the record by grade, the toll of racing, the week, the win
 // rewards, the special abilities' level-up) and the ranch comes back. The

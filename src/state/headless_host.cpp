@@ -57,11 +57,13 @@ void HeadlessHost::markLoaded(Screen screen) {
 }
 
 void HeadlessHost::loadScreen(Screen screen) {
+  if (screenObserver_) screenObserver_(screen, false);
   calls_.push_back(std::string("load ") + screenName(screen));
   markLoaded(screen);
 }
 
 void HeadlessHost::showScreen(Screen screen, ShowMode mode) {
+  if (screenObserver_) screenObserver_(screen, true);
   calls_.push_back(std::string("show ") + screenName(screen) +
                    (mode == ShowMode::Modal ? " modal" : " modeless"));
   markLoaded(screen);

@@ -41,6 +41,12 @@ class HeadlessHost final : public Host {
   // inside it.
   void whileModal(std::function<void(Screen)> action) { modalAction_ = std::move(action); }
 
+  // Told of every screen loaded or shown, before it happens, so a report can
+  // mark where a step of the game begins or ends.
+  void observeScreens(std::function<void(Screen, bool shown)> observer) {
+    screenObserver_ = std::move(observer);
+  }
+
   // Music paths in the log are written relative to this folder, so the log
   // reads the same on every machine.
   void showMusicRelativeTo(std::filesystem::path soundFolder) {
@@ -78,6 +84,7 @@ class HeadlessHost final : public Host {
   std::vector<std::string> calls_;
   std::function<bool()> pauseAction_;
   std::function<void(Screen)> modalAction_;
+  std::function<void(Screen, bool)> screenObserver_;
   std::filesystem::path soundFolder_;
   Player ranch_{*this, "ranch"};
   Player race_{*this, "race"};

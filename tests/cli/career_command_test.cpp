@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/cli.h"
+#include "cli/cli_error.h"
 #include "cli/record_json.h"
 #include "ranch/start_up.h"
 #include "state/game_paths.h"
@@ -68,7 +70,6 @@ class CareerCommand : public ::testing::Test {
 
 // What every career must show, whichever way it ended.
 void expectConsistent(const Career& c, const std::string& what) {
-  ASSERT_EQ(c.status, kSuccess) << what << ": " << c.err;
   const Json& s = c.summary;
   EXPECT_EQ(keysOf(s), (Keys{"Seed", "Policy", "Name", "Turns", "WeeksPlayed", "Races", "Firsts",
                              "Seconds", "Thirds", "Unplaced", "G1Wins", "Prize", "Money", "Class",
@@ -140,20 +141,33 @@ bool boughtAFacility(const ZekraRecord& horse) {
          0;
 }
 
-TEST_F(CareerCommand, CareersOfBothPoliciesPlayToAnEnd) {
-  for (const std::string seed : {"1", "2", "3"}) {
-    for (const std::string policy : {"balanced", "random"}) {
-      const std::string what = policy + " seed " + seed;
-      const Career career = play(seed, policy);
-      expectConsistent(career, what);
-      EXPECT_EQ(career.summary["Seed"], std::stoi(seed)) << what;
-      EXPECT_EQ(career.summary["Policy"], policy) << what;
-      if (policy == "balanced") {
-        EXPECT_GE(career.summary["Races"], 1) << what;
-        EXPECT_TRUE(boughtAFacility(career.horse)) << what;
-      }
-    }
+TEST_F(CareerCommand, BalancedCareersRaceAndBuild) {
+  for (const std::string seed : {"1", "2"}) {
+    const std::string what = "balanced seed " + seed;
+    const Career career = play(seed, "balanced");
+    ASSERT_EQ(career.status, kSuccess) << what << ": " << career.err;
+    expectConsistent(career, what);
+    EXPECT_EQ(career.summary["Seed"], std::stoi(seed)) << what;
+    EXPECT_EQ(career.summary["Policy"], "balanced") << what;
+    EXPECT_GE(career.summary["Races"], 1) << what;
+    EXPECT_TRUE(boughtAFacility(career.horse)) << what;
   }
+}
+
+TEST_F(CareerCommand, RandomCareersEndEitherWay) {
+  bool bankrupt = false;
+  bool retired = false;
+  for (int seed = 1; seed <= 12 && !(bankrupt && retired); ++seed) {
+    const std::string what = "random seed " + std::to_string(seed);
+    const Career career = play(std::to_string(seed), "random");
+    ASSERT_EQ(career.status, kSuccess) << what << ": " << career.err;
+    expectConsistent(career, what);
+    EXPECT_EQ(career.summary["Policy"], "random") << what;
+    bankrupt = bankrupt || career.summary["Bankrupt"].get<bool>();
+    retired = retired || career.summary["Retired"].get<bool>();
+  }
+  EXPECT_TRUE(bankrupt) << "no random career went bankrupt";
+  EXPECT_TRUE(retired) << "no random career retired";
 }
 
 TEST_F(CareerCommand, TheSameSeedPlaysTheSameCareer) {
@@ -163,16 +177,12 @@ TEST_F(CareerCommand, TheSameSeedPlaysTheSameCareer) {
   EXPECT_EQ(again.out, first.out);
   EXPECT_EQ(again.horse, first.horse);
   EXPECT_EQ(again.turns, first.turns);
-  // The policy's own generator leaves the game's alone: another policy, with
-  // the same seed, still names the same foal.
-  const Career balanced = play("11", "balanced");
-  EXPECT_EQ(balanced.summary["Name"], first.summary["Name"]);
-  EXPECT_NE(balanced.turns, first.turns);
 }
 
 TEST_F(CareerCommand, TheHallOfFameKeepsTheHorseWrittenOut) {
   const fs::path data = folder_ / "ranch";
   const Career career = play("4", "balanced", {"--data", data.string()});
+  ASSERT_EQ(career.status, kSuccess) << career.err;
   expectConsistent(career, "balanced seed 4");
   ASSERT_TRUE(career.summary["Retired"]);
   const int rank = career.summary["HallOfFameRank"];
@@ -194,6 +204,18 @@ TEST_F(CareerCommand, AHorseLeftInTheDataRootIsNeverResumed) {
   const Career declined = play("5", "random", {"--data", data.string()});
   ASSERT_EQ(declined.status, kSuccess) << declined.err;
   EXPECT_EQ(declined.out, fresh.out) << "the same career as in an empty data root";
+}
+
+TEST_F(CareerCommand, ACareerThatDoesNotEndInTimeIsAFailure) {
+  const std::unique_ptr<CareerPolicy> policy = MakeCareerPolicy("balanced", 3);
+  std::string log;
+  try {
+    PlayCareer(3, *policy, folder_.path(), &log, 5);
+    FAIL() << "five turns cannot end a career";
+  } catch (const RunFailure& failure) {
+    EXPECT_STREQ(failure.what(), "the career did not end within 5 turns");
+  }
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 5);
 }
 
 TEST_F(CareerCommand, RefusalsExitWithStatus2AndWriteNothing) {

@@ -84,8 +84,11 @@ TEST_F(RaceCommand, OneRaceAsJsonTheSameForTheSameSeed) {
   ASSERT_EQ(cli({"race", "--seed", "7", "--week", "43", "--class", "8"}), 0) << err_.str();
   const std::string first = out_.str();
   const Json race = output();
-  EXPECT_EQ(keysOf(race), (std::vector<std::string>{"Seed", "Week", "Race", "PlayerGate",
-                                                    "Entrants", "Places", "WinnerTime", "Ticks"}));
+  EXPECT_EQ(keysOf(race),
+            (std::vector<std::string>{"Seed", "Week", "Race", "PlayerGate", "Entrants", "Places",
+                                      "WinnerTime", "Ticks", "Horse", "Commentary",
+                                      "CommentaryText", "CrownBonus", "MoneyLabels", "LevelUp",
+                                      "Offers", "ViewWeek", "Settled", "DrawsUsedBy"}));
   EXPECT_EQ(
       keysOf(race["Race"]),
       (std::vector<std::string>{"RaceNo", "RaceName", "RaceClass", "Distance", "Surface",
@@ -93,10 +96,13 @@ TEST_F(RaceCommand, OneRaceAsJsonTheSameForTheSameSeed) {
                                 "CrownLeg", "Rating", "RatingMean", "RatingMax", "RatingMin"}));
   EXPECT_EQ(race["Race"]["RaceName"], "日本ダービー");
   ASSERT_EQ(race["Entrants"].size(), 16U);
-  EXPECT_EQ(keysOf(race["Entrants"][0]),
-            (std::vector<std::string>{"Gate", "Name", "Sex", "RunningStyle", "Speed", "Stamina",
-                                      "Power", "Guts", "Rating", "StartDelay", "StaminaFull",
-                                      "PushPower", "BaseSpeed"}));
+  EXPECT_EQ(
+      keysOf(race["Entrants"][0]),
+      (std::vector<std::string>{
+          "Gate",      "Name",         "Sex",          "RunningStyle", "Speed",       "Stamina",
+          "Power",     "Guts",         "Rating",       "StartDelay",   "StaminaFull", "PushPower",
+          "BaseSpeed", "RecentPlaces", "AbilityBlock", "CommentTopic", "CommentBand", "Comment",
+          "Strength",  "RawOdds",      "Odds"}));
   std::vector<int> places = race["Places"].get<std::vector<int>>();
   std::sort(places.begin(), places.end());
   for (int k = 0; k < 16; ++k) EXPECT_EQ(places[static_cast<std::size_t>(k)], k + 1);
@@ -110,6 +116,62 @@ TEST_F(RaceCommand, OneRaceAsJsonTheSameForTheSameSeed) {
   EXPECT_EQ(out_.str(), first);
 }
 
+TEST_F(RaceCommand, TheCardTheCommentaryAndTheSettlement) {
+  ASSERT_EQ(cli({"race", "--seed", "7", "--week", "43", "--class", "8"}), 0) << err_.str();
+  const Json race = output();
+  for (const Json& entrant : race["Entrants"]) {
+    EXPECT_FALSE(entrant["Comment"].get<std::string>().empty());
+    const std::string odds = entrant["Odds"];
+    ASSERT_GE(odds.size(), 3U) << odds;
+    EXPECT_EQ(odds[odds.size() - 2], '.') << odds;
+    EXPECT_GE(std::stod(odds), 1.0) << odds;
+    EXPECT_EQ(entrant["RecentPlaces"].size(), 3U);
+  }
+  const int gate = race["PlayerGate"];
+  EXPECT_EQ(race["Entrants"][static_cast<std::size_t>(gate - 1)]["RecentPlaces"][0], 0);
+
+  // The registered horse before the set-up, and as the settlement left it.
+  EXPECT_EQ(race["Horse"]["GameTime"], 43);
+  EXPECT_EQ(race["Horse"]["WeeksLeft"], 157);
+  EXPECT_EQ(race["Horse"]["EntryWeek"], 43);
+  EXPECT_EQ(race["Settled"]["GameTime"], 44);
+  EXPECT_EQ(race["Settled"]["EntryWeek"], -1);
+  EXPECT_EQ(race["ViewWeek"], 44);
+  int place = 0;
+  for (std::size_t k = 0; k < race["Places"].size(); ++k) {
+    if (race["Places"][k] == gate) place = static_cast<int>(k) + 1;
+  }
+  EXPECT_EQ(race["Settled"]["RecentPlaces"][0], place);
+
+  // The commentary: four lines of introduction, the start, the first two home.
+  const Json& commentary = race["Commentary"];
+  ASSERT_EQ(commentary.size(), 8U);
+  EXPECT_EQ(commentary[0]["Tick"], 0);
+  EXPECT_EQ(commentary[0]["Op"], "replace");
+  EXPECT_EQ(commentary[4]["Tick"], 80);
+  EXPECT_EQ(commentary[5]["Tick"], 100);
+  EXPECT_EQ(commentary[5]["Op"], "append");
+  EXPECT_EQ(race["CommentaryText"], commentary[6]["Text"].get<std::string>() + "\r\n" +
+                                        commentary[7]["Text"].get<std::string>());
+
+  const Json& money = race["MoneyLabels"];
+  EXPECT_EQ(std::stoll(money["LTotalMoney"].get<std::string>()),
+            std::stoll(money["LGetMoney"].get<std::string>()) +
+                std::stoll(money["LRaceMoney"].get<std::string>()));
+  EXPECT_EQ(race["LevelUp"]["Passes"], race["LevelUp"]["LevelUpPoints"].get<int>() + 1);
+  EXPECT_EQ(race["LevelUp"]["LevelUpPoints"], 9 / place);
+  EXPECT_EQ(race["LevelUp"]["ChangeMark"].size(), 33U);
+  EXPECT_EQ(race["Offers"]["Option1"].size(), 9U);
+  EXPECT_EQ(race["Offers"]["Option2"].size(), 12U);
+  EXPECT_EQ(race["Offers"]["ComBuild"].size(), 8U);
+  EXPECT_EQ(race["Offers"]["Option1"][6], place == 1);  // "温泉" after a win
+  for (const char* phase : {"SetUp", "Comments", "Odds", "Race", "Settlement", "LevelUp"}) {
+    EXPECT_TRUE(race["DrawsUsedBy"].contains(phase)) << phase;
+  }
+  EXPECT_EQ(race["DrawsUsedBy"]["Comments"], 16);
+  EXPECT_EQ(race["DrawsUsedBy"]["Settlement"], 1);
+}
+
 TEST_F(RaceCommand, ADrawsFileReplaysTheSeedAndSaysHowManyItUsed) {
   ASSERT_EQ(cli({"race", "--seed", "3", "--week", "30"}), 0) << err_.str();  // 新馬戦 1200 m
   Json seeded = output();
@@ -118,6 +180,12 @@ TEST_F(RaceCommand, ADrawsFileReplaysTheSeedAndSaysHowManyItUsed) {
       << err_.str();
   Json replayed = output();
   const std::size_t used = replayed["DrawsUsed"];
+  // Every draw belongs to one phase of the race (the foal has its own).
+  std::size_t byPhase = 0;
+  for (const auto& phase : replayed["DrawsUsedBy"].items()) {
+    byPhase += phase.value().get<std::size_t>();
+  }
+  EXPECT_EQ(byPhase, used);
   replayed.erase("DrawsUsed");
   EXPECT_EQ(replayed, seeded);
 

@@ -67,8 +67,8 @@ TEST_F(WeekCommand, ANormalWeekAsTheMainScreenPlaysIt) {
       << err_.str();
   const Json result = output();
   EXPECT_EQ(keysOf(result), (Keys{"Choices", "Cost", "Bankrupt", "Report", "LogEntry", "Advice",
-                                  "RaceWeek", "Retired", "HallOfFameRank", "Autosaved",
-                                  "MainScreen", "HostCalls", "DrawsUsed", "Record"}));
+                                  "RaceWeek", "RaceReport", "Retired", "HallOfFameRank",
+                                  "Autosaved", "MainScreen", "HostCalls", "DrawsUsed", "Record"}));
   EXPECT_EQ(keysOf(result["MainScreen"]), (Keys{"lName",
                                                 "LRank",
                                                 "LLevel",
@@ -147,14 +147,9 @@ TEST_F(WeekCommand, BankruptcyRaceWeekAndRetirement) {
     bool bankrupt, raceWeek, retired, autosaved;
     Json rank;
   };
-  const std::string manyDraws = [] {
-    std::string draws = kDefaultWeek;
-    for (int i = 0; i < 3000; ++i) draws += "," + std::to_string((i * 7919 % 9973) / 9973.0);
-    return draws;
-  }();
   for (const Case& c : {
            Case{"bankrupt", 50, 150, -1, 11, "0.15", true, false, false, false, nullptr},
-           Case{"race week", 50, 150, 51, 5000, manyDraws, false, true, false, true, nullptr},
+           Case{"race week", 50, 150, 51, 5000, "", false, true, false, true, nullptr},
            Case{"retirement", 199, 1, -1, 5000, kDefaultWeek + ",0.15", false, false, true, true,
                 1},
        }) {
@@ -166,8 +161,32 @@ TEST_F(WeekCommand, BankruptcyRaceWeekAndRetirement) {
     horse.Prize = Number::ofInteger(3000);
     writeHorse(horse);
     fs::remove_all(data());
-    ASSERT_EQ(week({"--draws", c.draws, "--data", data().string()}), kSuccess) << err_.str();
+    // A race takes far more draws than a list can hold: the race week is seeded.
+    const std::vector<std::string> generator = c.raceWeek
+                                                   ? std::vector<std::string>{"--seed", "11"}
+                                                   : std::vector<std::string>{"--draws", c.draws};
+    std::vector<std::string> arguments = generator;
+    arguments.insert(arguments.end(), {"--data", data().string()});
+    ASSERT_EQ(week(arguments), kSuccess) << err_.str();
     const Json result = output();
+    const Json& race = result["RaceReport"];
+    EXPECT_EQ(race.is_null(), !c.raceWeek) << c.what;
+    if (c.raceWeek) {
+      // Run and settled after the turn: the record is the settled horse, and
+      // the turn's own draws are what the race did not use.
+      EXPECT_EQ(race["Week"], 51);
+      EXPECT_FALSE(race.contains("Seed"));
+      EXPECT_EQ(race["Settled"], result["Record"]);
+      EXPECT_EQ(race["Horse"]["GameTime"], 51);
+      EXPECT_EQ(result["Record"]["GameTime"], 52);
+      EXPECT_EQ(result["Record"]["EntryWeek"], -1);
+      std::size_t raceDraws = 0;
+      for (const auto& phase : race["DrawsUsedBy"].items())
+        raceDraws += phase.value().get<std::size_t>();
+      EXPECT_EQ(result["DrawsUsed"].get<std::size_t>() - raceDraws, 11U);
+      const Json calls = result["HostCalls"];
+      EXPECT_EQ(calls.back(), "front Form1");
+    }
     EXPECT_EQ(result["Bankrupt"], c.bankrupt) << c.what;
     EXPECT_EQ(result["RaceWeek"], c.raceWeek) << c.what;
     EXPECT_EQ(result["Retired"], c.retired) << c.what;

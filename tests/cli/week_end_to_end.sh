@@ -12,7 +12,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 "$cli" week --horse "$work/horse.dat" --seed 3 --data "$work/ranch" --out "$work/after.dat" \
   >"$work/week.json" 2>"$work/err" || fail "a default week failed: $(cat "$work/err")"
 keys=$(grep -o '^  "[A-Za-z]*"' "$work/week.json" | tr -d ' "' | paste -sd,)
-[ "$keys" = "Choices,Cost,Bankrupt,Report,LogEntry,Advice,RaceWeek,Retired,HallOfFameRank,Autosaved,MainScreen,HostCalls,DrawsUsed,Record" ] ||
+[ "$keys" = "Choices,Cost,Bankrupt,Report,LogEntry,Advice,RaceWeek,RaceReport,Retired,HallOfFameRank,Autosaved,MainScreen,HostCalls,DrawsUsed,Record" ] ||
   fail "keys out of order: $keys"
 grep -q '^  "Cost": " 12",$' "$work/week.json" || fail "the cost of the default week"
 grep -q '^  "Autosaved": true,$' "$work/week.json" || fail "not autosaved"

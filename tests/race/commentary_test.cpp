@@ -85,7 +85,7 @@ struct RaceGame {
     host.showMusicRelativeTo("/snd");
     game.MyZekra.Name = "マロン";
     game.Race = racedCard();
-    game.Race->calls = &game.raceCalls;
+    game.Race->calls = game.raceCalls;
   }
   ScriptedRng rng{{}};
   HeadlessHost host;
@@ -261,10 +261,10 @@ TEST(ShowMoney, ThePlayersPlaceSetsTheLabelsAndTheCrownIsCheckedOnce) {
 
 TEST(GameRaceCalls, TheSetUpsPieceStartsFromItsBeginningAndSilenceStaysSilent) {
   RaceGame g;
-  g.game.raceCalls.playTrack(4);
-  g.game.raceCalls.playTrack(9);
+  g.game.raceCalls->playTrack(4);
+  g.game.raceCalls->playTrack(9);
   g.game.MusicOn = 0;
-  g.game.raceCalls.playTrack(4);
+  g.game.raceCalls->playTrack(4);
   EXPECT_EQ(g.host.calls(), (Calls{"race url samba.mid", "race fast reverse",
                                    "race url running.mid", "race url", "race fast reverse"}));
 }

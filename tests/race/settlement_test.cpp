@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "race/commentary.h"
 #include "race/headless_race.h"
+#include "race/set_up.h"
 #include "state/headless_host.h"
 #include "training/care_catalogue.h"
 #include "training/care_fixture.h"
@@ -56,7 +57,7 @@ struct Settling {
     game.MyZekra = horse;
     game.MyZekra.EntryWeek = horse.GameTime;
     RaceState& state = game.Race.emplace();
-    state.calls = &game.raceCalls;
+    state.calls = game.raceCalls;
     state.RaceDef = race;
     state.PlayerGate = 1;
     state.Entrants[1] = game.MyZekra;
@@ -171,8 +172,8 @@ TEST(SettleRace, WinningTheGrandPrixGrowsTheHorseAndRunsTenLevelUpPasses) {
   EXPECT_TRUE(screen.Option2.offers(kCake));
   EXPECT_FALSE(screen.Option2.offers(kChampagne));
   // The stable and the pool are complete; the obstacles are not.
-  EXPECT_EQ(screen.ComBuild, (std::array<bool, kFacilities>{false, false, false, true, true, true,
-                                                             true, true}));
+  EXPECT_EQ(screen.ComBuild,
+            (std::array<bool, kFacilities>{false, false, false, true, true, true, true, true}));
   EXPECT_EQ(s.rng.drawsLeft(), 0U);  // ⌊9 / 1⌋ = 9 points: ten passes
 }
 
@@ -287,6 +288,42 @@ TEST(SettleRace, AWinThatCompletesACrownPaysItsBonusIntoMoneyOnly) {
   EXPECT_EQ(s.horse().CrownProgress[1], (std::array<Integer, 4>{1, 1, 1, 1}));
   EXPECT_EQ(s.horse().Money, Number::ofDouble(5000 + 17000 + 250 + 40000));
   EXPECT_EQ(s.horse().Prize, Number::ofLong(57000));
+}
+
+TEST(RunRaceHeadless, ARaceRunsFromItsIntroductionToTheRanch) {
+  SeededRng rng(20261213);
+  HeadlessHost host;
+  Game game(rng, host, GamePaths{"/data", "/snd"});
+  game.MyZekra = raced(5, 40);
+  game.MyZekra.EntryWeek = 40;
+  SetUpRace(game, game.Race.emplace());
+  const RaceState setUp = *game.Race;
+
+  const std::optional<RaceState> ran = RunRaceHeadless(game);
+  ASSERT_TRUE(ran.has_value());
+  EXPECT_FALSE(game.Race.has_value());
+  const auto place = ran->place(static_cast<std::size_t>(ran->PlayerGate));
+  EXPECT_EQ(game.MyZekra.RecentPlaces[0], place);
+  EXPECT_EQ(game.MyZekra.GameTime, 41);
+  EXPECT_EQ(game.MyZekra.EntryWeek, -1);
+  EXPECT_EQ(game.LastRace, setUp.RaceDef);
+  EXPECT_FALSE(ran->view.Command2Visible);
+  EXPECT_FALSE(ran->view.Command1Visible);
+  EXPECT_FALSE(ran->view.Timer1);
+
+  // The commentary: the introduction, the start comments, the first two home.
+  std::vector<std::pair<std::int32_t, CommentaryOp>> writes;
+  for (const CommentaryWrite& write : ran->CommentaryLog) writes.emplace_back(write.tick, write.op);
+  ASSERT_EQ(writes.size(), 8U);
+  EXPECT_EQ(writes[4], std::make_pair(std::int32_t{80}, CommentaryOp::Replace));
+  EXPECT_EQ(writes[5], std::make_pair(std::int32_t{100}, CommentaryOp::Append));
+  EXPECT_EQ(writes[6].second, CommentaryOp::Replace);
+  EXPECT_EQ(writes[7].second, CommentaryOp::Append);
+  EXPECT_GT(writes[6].first, 100);
+  EXPECT_TRUE(ran->view.TMain.starts_with("勝ったのは、")) << ran->view.TMain;
+
+  // Nothing is left waiting for a start.
+  EXPECT_FALSE(RunRaceHeadless(game).has_value());
 }
 
 }  // namespace

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include "game/game.h"
 #include "ranch/shut_down.h"
 #include "ranch/weekly_turn.h"
 #include "state/headless_host.h"
 #include "state/record_file.h"
+#include "support/finished_process.h"
 #include "support/temporary_folder.h"
 #include "training/care_catalogue.h"
 #include "training/care_fixture.h"
@@ -197,19 +197,11 @@ TEST(StartUp, AnsweringNoKeepsTheOldHorseOnlyUntilTheNextAutosave) {
   EXPECT_EQ(ReadRecord(start.game.paths.autosave()), start.game.MyZekra);
 }
 
-pid_t finishedProcess() {
-  const pid_t child = fork();
-  if (child == 0) _exit(0);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return child;
-}
-
 TEST(StartUp, TemporaryFilesOfKilledWritesAreClearedButNotThoseOfARunningGame) {
   StartingGame start({kMaronDraw});
   const GamePaths& paths = start.game.paths;
   std::filesystem::create_directories(paths.slotFolder());
-  const std::string dead = std::to_string(finishedProcess());
+  const std::string dead = std::to_string(testing::finishedProcess());
   const std::string alive = std::to_string(getpid());
   const std::vector<std::filesystem::path> abandoned = {
       paths.dataFolder / ("log.dat.tmp-" + dead + "-0"),

@@ -201,12 +201,16 @@ TEST(WeeklyTurn, ARegisteredWeekHandsOverToTheRaceBeforeTheAdvice) {
 
   DecideWeek(turn.game);
 
-  // The same set-up run by hand on the horse as the care left it.
+  // The same set-up, with the card's comments and odds, run by hand on the
+  // horse as the care left it.
   cared.GameTime = 51;
   cared.WeeksLeft = 149;
   ScriptedRng setUpDraws(tail);
+  HeadlessHost handHost;
+  Game handGame(setUpDraws, handHost, turn.game.paths);
+  handGame.MyZekra = cared;
   RaceState expected;
-  SetUpRace(expected, cared, GetRaceOfWeek(51, cared.Class), setUpDraws);
+  SetUpRace(handGame, expected);
   const std::size_t setUp = setUpDraws.drawsUsed();
 
   ASSERT_TRUE(turn.game.Race.has_value());
@@ -216,7 +220,11 @@ TEST(WeeklyTurn, ARegisteredWeekHandsOverToTheRaceBeforeTheAdvice) {
   for (std::size_t gate = 0; gate < kRaceSlots; ++gate) {
     EXPECT_EQ(race.Entrants[gate].Name, expected.Entrants[gate].Name) << gate;
   }
-  EXPECT_EQ(turn.horse().RecentRaceNames, cared.RecentRaceNames);
+  for (std::size_t gate = 1; gate < kCardRows; ++gate) {
+    EXPECT_EQ(race.view.rows[gate].LTanhyou, expected.view.rows[gate].LTanhyou) << gate;
+    EXPECT_EQ(race.view.rows[gate].Label8, expected.view.rows[gate].Label8) << gate;
+  }
+  EXPECT_EQ(turn.horse().RecentRaceNames, handGame.MyZekra.RecentRaceNames);
   EXPECT_TRUE(turn.game.LastWeek.raceWeek);
   EXPECT_EQ(turn.rng.drawsUsed(), restWeekDraws().size() + setUp + 1);
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
+#include "support/finished_process.h"
 #include "support/temporary_folder.h"
 
 namespace zekra {
@@ -286,18 +286,8 @@ TEST_F(RecordFileOnDisk, AWholeRecordIsReadOnlyFromAFileThatHoldsOne) {
   EXPECT_EQ(ReadWholeRecord(path), decodeRecord(full));
 }
 
-// A process id that no process holds any more: a child that has exited and
-// been reaped.
-pid_t finishedProcess() {
-  const pid_t child = fork();
-  if (child == 0) _exit(0);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return child;
-}
-
 TEST_F(RecordFileOnDisk, OnlyTemporaryFilesOfFinishedWritersAreRemoved) {
-  const std::string dead = std::to_string(finishedProcess());
+  const std::string dead = std::to_string(testing::finishedProcess());
   const std::string alive = std::to_string(getpid());
   const std::vector<std::string> abandoned = {"log.dat.tmp-" + dead + "-0",
                                               "SaveData1.dat.tmp-" + dead + "-17"};
