@@ -57,8 +57,8 @@ Integer RatingBand(const RaceData& def, Integer rating) {
 }
 
 void WriteComment(RaceState& race, Rng& rng) {
-  const std::size_t runners =
-      std::min<std::size_t>(std::max<Integer>(race.runners(), 0), kCardRows - 1);
+  const std::size_t runners = std::min<std::size_t>(
+      static_cast<std::size_t>(std::max<Integer>(race.runners(), 0)), kCardRows - 1);
   for (std::size_t gate = 1; gate <= runners; ++gate) {
     const ZekraRecord& runner = race.Entrants[gate];
     CardFigures& figures = race.view.rows[gate].figures;

@@ -83,8 +83,8 @@ std::string OddsText(double odds) {
 }
 
 void WriteOze(RaceState& race, Rng& rng) {
-  const std::size_t runners =
-      std::min<std::size_t>(std::max<Integer>(race.runners(), 0), kCardRows - 1);
+  const std::size_t runners = std::min<std::size_t>(
+      static_cast<std::size_t>(std::max<Integer>(race.runners(), 0)), kCardRows - 1);
   std::vector<double> strengths(runners);
   for (std::size_t gate = 1; gate <= runners; ++gate) {
     strengths[gate - 1] = RunnerStrength(race.RaceDef.Rating[gate], race.Entrants[gate]);
