@@ -13,7 +13,7 @@
 #include "sound/music.h"
 #include "state/number.h"
 #include "state/record_file.h"
-#include "training/care_catalogue.h"
+#include "training/care_menus.h"
 #include "training/facilities.h"
 
 namespace zekra {
@@ -143,15 +143,16 @@ void LoadHorse(Game& game) {
   WelcomeBack(game);
 }
 
-void WelcomeBack(Game& game) {
-  MainScreen& screen = game.Form1;
-  screen.TMain = "また貴方にあえて嬉しそうです！";
-  screen.Option2.show(kCake, false);
-  screen.Option2.show(kChampagne, false);
-  screen.Option1.show(kHotSpring, false);
+void BackInCare(Game& game) {
+  WithdrawRaceWinRewards(game);
   WithdrawFacilityOffers(game);
   game.MyZekra.EntryWeek = -1;
   MainShow(game);
+}
+
+void WelcomeBack(Game& game) {
+  game.Form1.TMain = "また貴方にあえて嬉しそうです！";
+  BackInCare(game);
 }
 
 }  // namespace zekra

@@ -31,6 +31,11 @@ void SaveHorse(Game& game);
 // off.
 void LoadHorse(Game& game);
 
+// A horse taken back into care, from its slot or from the autosave: the
+// one-week offers are gone, its old registration is dropped, and the ranch
+// shows it.
+void BackInCare(Game& game);
+
 // How the ranch greets a horse back from its slot, by "LOAD" or by the foal
 // screen's "続きから": the one-week offers are gone and its old registration
 // is dropped.

@@ -9,11 +9,10 @@
 #include "game/game.h"
 #include "ranch/advice.h"
 #include "ranch/main_show.h"
+#include "ranch/stable_slots.h"
 #include "ranch/weekly_turn.h"
 #include "sound/music.h"
 #include "state/record_file.h"
-#include "training/care_catalogue.h"
-#include "training/facilities.h"
 
 namespace zekra {
 
@@ -51,19 +50,13 @@ bool AskToResume(Game& game) {
 }
 
 void Resume(Game& game) {
-  MainScreen& screen = game.Form1;
   PlayTrack(game, track::kRanch);
   game.host.mediaPlayer(Player::Ranch).fastReverse();
-  screen.Option2.show(kCake, false);
-  screen.Option2.show(kChampagne, false);
-  screen.Option1.show(kHotSpring, false);
-  WithdrawFacilityOffers(game);
-  // A registration made before the program ended is not kept.
-  game.MyZekra.EntryWeek = -1;
   game.host.showScreen(Screen::Form1, ShowMode::Modeless);
-  MainShow(game);
+  // A registration made before the program ended is not kept.
+  BackInCare(game);
   RegisterRace(game);
-  screen.TMain = "また貴方にあえて嬉しそうです！！";
+  game.Form1.TMain = "また貴方にあえて嬉しそうです！！";
 }
 
 void BeginWithFoal(Game& game) {

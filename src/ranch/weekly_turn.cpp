@@ -111,9 +111,7 @@ bool AdvanceSteps(Game& game) {
     return true;
   }
 
-  screen.Option1.show(kHotSpring, false);
-  screen.Option2.show(kCake, false);
-  screen.Option2.show(kChampagne, false);
+  WithdrawRaceWinRewards(game);
   MainShow(game);
   if (horse.WeeksLeft > 0) {
     if (horse.GameTime == horse.EntryWeek) {

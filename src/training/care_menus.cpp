@@ -77,15 +77,18 @@ void OfferRaceWinRewards(Game& game, Integer raceClass) {
   if (raceClass >= 10) game.Form1.Option2.show(kChampagne, true);
 }
 
+void WithdrawRaceWinRewards(Game& game) {
+  MainScreen& screen = game.Form1;
+  screen.Option2.show(kCake, false);
+  screen.Option2.show(kChampagne, false);
+  screen.Option1.show(kHotSpring, false);
+}
+
 void RefreshCareOptions(Game& game) {
   const ZekraRecord& horse = game.MyZekra;
   MainScreen& screen = game.Form1;
   ShowCareCost(game);
-  if (horse.WeeksLeft == 0 || horse.WeeksLeft == kCareerWeeks) {
-    screen.Option2.show(kCake, false);
-    screen.Option2.show(kChampagne, false);
-    screen.Option1.show(kHotSpring, false);
-  }
+  if (horse.WeeksLeft == 0 || horse.WeeksLeft == kCareerWeeks) WithdrawRaceWinRewards(game);
   screen.Option1.show(kPool, horse.Facilities.Pool >= 1);
   screen.Option1.show(kSpecialTraining, horse.Facilities.SpecialTraining >= 1);
   RefreshTrainers(game);

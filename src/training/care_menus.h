@@ -21,6 +21,9 @@ void ShowCareCost(Game& game);
 // win, "ケーキ" for class 5 to 9, "シャンパン" for 10 and above.
 void OfferRaceWinRewards(Game& game, Integer raceClass);
 
+// The one-week rewards go again: "温泉", "ケーキ" and "シャンパン" hidden.
+void WithdrawRaceWinRewards(Game& game);
+
 // What the main screen's refresh does to the care options: the total cost,
 // the rewards hidden at the career's first and last week, "プール" and
 // "集中特訓" by the facilities, and the trainers.
