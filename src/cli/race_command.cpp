@@ -145,14 +145,13 @@ void raceCommand(const std::vector<std::string>& arguments, std::ostream& out) {
   try {
     // The set-up values, before the race changes them.
     entrants = watch.setUpRace(raceOfWeek);
-    const std::size_t callsBefore = host.calls().size();
     watch.raceBegins();
     finished = RunRaceHeadless(game, [&](const RaceState& running) {
       if (options.traceFile) traceTick(running, trace);
       if (running.Tick > kTickLimit) throw std::runtime_error("the race did not finish");
     });
     watch.settled();
-    throwOnSettlementMessage(host, callsBefore);
+    if (finished) throwOnSettlementFailure(*finished);
   } catch (const OverflowError& failure) {
     const std::string where = options.horseFile ? *options.horseFile + ": " : std::string();
     throw BadInput(where + "the race stopped: " + failure.what());

@@ -100,12 +100,9 @@ void RaceWatch::raceBegins() { marks.raceStart = game_.rng.drawsUsed(); }
 
 void RaceWatch::settled() { marks.end = game_.rng.drawsUsed(); }
 
-void throwOnSettlementMessage(const HeadlessHost& host, std::size_t callsBefore) {
-  const std::vector<std::string>& calls = host.calls();
-  for (std::size_t i = callsBefore; i < calls.size(); ++i) {
-    if (calls[i].starts_with("message ")) {
-      throw BadInput("the settlement stopped: " + calls[i].substr(std::string("message ").size()));
-    }
+void throwOnSettlementFailure(const RaceState& race) {
+  if (!race.SettlementFailure.empty()) {
+    throw BadInput("the settlement stopped: " + race.SettlementFailure);
   }
 }
 

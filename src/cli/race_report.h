@@ -86,9 +86,9 @@ class RaceWatch {
   ReportingRaceCalls calls_;
 };
 
-// The settlement reports a damaged horse's overflow in a message and goes
-// on; a report refuses the horse instead (BadInput).
-void throwOnSettlementMessage(const HeadlessHost& host, std::size_t callsBefore);
+// The settlement reports a damaged horse's overflow and goes on; a report
+// refuses the horse instead (BadInput).
+void throwOnSettlementFailure(const RaceState& race);
 
 // Each gate as the set-up left it, with its race card.
 nlohmann::ordered_json entrantsJson(const RaceState& race);

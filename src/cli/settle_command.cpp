@@ -113,10 +113,9 @@ void settleCommand(const std::vector<std::string>& arguments, std::ostream& out)
     watch.raceBegins();
     race.Entrants.at(static_cast<std::size_t>(race.PlayerGate)).RecentPlaces[0] = place;
     race.calls->showMoney(race);
-    const std::size_t callsBefore = host.calls().size();
     SettleRace(game);
     watch.settled();
-    throwOnSettlementMessage(host, callsBefore);
+    throwOnSettlementFailure(race);
   } catch (const OverflowError& failure) {
     throw BadInput(*request.horse + ": the race stopped: " + failure.what());
   }

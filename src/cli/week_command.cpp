@@ -169,11 +169,10 @@ void weekCommand(const std::vector<std::string>& arguments, std::ostream& out) {
   if (game.Race) {
     try {
       const Json entrants = entrantsJson(*game.Race);
-      const std::size_t callsBefore = host.calls().size();
       watch.raceBegins();
       const std::optional<RaceState> finished = RunRaceHeadless(game);
       watch.settled();
-      throwOnSettlementMessage(host, callsBefore);
+      if (finished) throwOnSettlementFailure(*finished);
       if (finished) {
         raceReport =
             raceReportJson(game, watch.horse.GameTime, watch, entrants, *finished, std::nullopt);

@@ -165,6 +165,9 @@ struct RaceState {
   // money is first shown.
   std::int32_t CrownBonus = 0;
   bool MoneyShown = false;
+  // What stopped the settlement part-way (a damaged horse); empty when it
+  // went through.
+  std::string SettlementFailure;
 
   // The split caption of this race's distance, made once at set-up so the
   // tick only appends the clock.

@@ -179,6 +179,7 @@ void SettleRace(Game& game) {
   try {
     settleIntoRecord(game, *game.Race);
   } catch (const OverflowError& failure) {
+    game.Race->SettlementFailure = failure.what();
     game.host.messageBox(
         std::string(
             "この馬の記録は壊れているため、レースの結果を最後まで書き込めませんでした。\r\n(") +

@@ -269,6 +269,7 @@ TEST(SettleRace, AnOverflowIsReportedAndTheRanchStillComesBack) {
   EXPECT_EQ(s.horse().Money, Number::ofDouble(5000 + 400 + 5));
   EXPECT_EQ(s.horse().Firsts, 1);
   EXPECT_EQ(s.horse().GameTime, 51);
+  EXPECT_NE(s.game.Race->SettlementFailure.find("overflow"), std::string::npos);
   const Calls& calls = s.host.calls();
   ASSERT_FALSE(calls.empty());
   EXPECT_TRUE(calls.front().starts_with("message ")) << calls.front();
