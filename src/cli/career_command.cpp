@@ -40,9 +40,6 @@ using Json = nlohmann::ordered_json;
 constexpr const char* kUsage =
     "usage: zekra-cli career --seed N [--policy NAME] [--data DIR] [--out FILE] [--log FILE]";
 
-// The music is never played here.
-constexpr const char* kSoundFolder = "Sound";
-
 // The race table's paging buttons used here.
 constexpr std::size_t kThreeWeeksOn = 2;  // "3週後"
 constexpr std::size_t kToThisWeek = 4;    // "現在"

@@ -19,6 +19,10 @@ namespace zekra::cli {
 // "missing reads empty" is for its autosave. Throws BadInput.
 ZekraRecord readExistingRecord(const std::string& file);
 
+// The sound folder of a game the tool plays: the music is never played, and
+// its paths are shown relative to this.
+inline constexpr const char* kSoundFolder = "Sound";
+
 // --out must name a file in a folder that exists, so that nothing runs for a
 // result that cannot be kept; `kind` names the file in the message. Throws
 // BadInput.

@@ -32,9 +32,6 @@ constexpr const char* kUsage =
     "usage: zekra-cli race --seed N --week W [--class C] [--horse FILE] [--draws-file FILE] "
     "[--trace FILE]";
 
-// The music is never played here; its paths are shown relative to this.
-constexpr const char* kSoundFolder = "Sound";
-
 // Far beyond any race the calendar holds; a race still running then is stuck.
 constexpr std::int32_t kTickLimit = 1'000'000;
 

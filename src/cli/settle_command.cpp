@@ -29,9 +29,6 @@ constexpr const char* kUsage =
     "usage: zekra-cli settle --horse FILE --week W --place P (--seed N | --draws LIST) "
     "[--out FILE]";
 
-// The music is never played here; its paths are shown relative to this.
-constexpr const char* kSoundFolder = "Sound";
-
 struct SettleRequest {
   std::optional<std::string> horse;
   std::optional<Integer> week;

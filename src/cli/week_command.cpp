@@ -32,9 +32,6 @@ constexpr const char* kUsage =
     "[--trainer R] [--won-class C] [--ok-during-pause] (--seed N | --draws LIST) [--data DIR] "
     "[--out FILE]";
 
-// The music is never played here; its paths are shown relative to this.
-constexpr const char* kSoundFolder = "Sound";
-
 struct WeekRequest {
   std::optional<std::string> horse;
   CareChoices choices;
