@@ -14,13 +14,11 @@
 #include "cli/cli_error.h"
 #include "cli/json_numbers.h"
 #include "cli/options.h"
+#include "cli/race_horse.h"
 #include "cli/race_report.h"
-#include "foal/foal_creation.h"
 #include "game/game.h"
 #include "race/headless_race.h"
 #include "race/race_state.h"
-#include "race/set_up.h"
-#include "ranch/main_show.h"
 #include "state/headless_host.h"
 #include "state/integer_math.h"
 
@@ -83,16 +81,6 @@ std::vector<float> readDraws(const std::string& file) {
   return parseDraws(content, true);
 }
 
-// The foal the foal screen makes with this seed and every answer 0.
-ZekraRecord foalOfSeed(std::uint64_t seed) {
-  SeededRng rng(seed);
-  HeadlessHost host;
-  Game game(rng, host, GamePaths{});
-  LoadFoalScreen(game);
-  CreateFoal(game);
-  return game.MyZekra;
-}
-
 void traceTick(const RaceState& race, std::string& trace) {
   nlohmann::ordered_json line;
   line["Tick"] = race.Tick - 1;
@@ -115,19 +103,10 @@ void raceCommand(const std::vector<std::string>& arguments, std::ostream& out) {
   GeneratorChoice generator = options.drawsFile
                                   ? GeneratorChoice::scripted(readDraws(*options.drawsFile))
                                   : GeneratorChoice::seeded(seed);
-  ZekraRecord horse = options.horseFile ? readExistingRecord(*options.horseFile) : foalOfSeed(seed);
-
+  ZekraRecord horse = options.horseFile ? readExistingRecord(*options.horseFile) : FoalOfSeed(seed);
   const Integer week = *options.week;
-  const Integer horseClass = options.horseClass.value_or(horse.Class);
-  const RaceData raceOfWeek = GetRaceOfWeek(week, horseClass);
-  if (raceOfWeek.RaceClass == -1 || raceOfWeek.Distance <= 0 || raceOfWeek.Runners <= 0) {
-    throw BadInput("week " + std::to_string(week) + " has no race for a horse of class " +
-                   std::to_string(horseClass) + ", so nothing could ever finish");
-  }
-  // As the weekly turn leaves a horse registered for this week's race.
-  horse.GameTime = week;
-  horse.WeeksLeft = static_cast<Integer>(kCareerWeeks - week);
-  horse.EntryWeek = week;
+  const RaceData raceOfWeek =
+      RegisterForRace(horse, week, options.horseClass.value_or(horse.Class));
 
   HeadlessHost host;
   host.showMusicRelativeTo(kSoundFolder);

@@ -5,13 +5,12 @@
 #include "cli/calendar_command.h"
 #include "cli/cli_error.h"
 #include "cli/json_numbers.h"
+#include "cli/race_horse.h"
 #include "cli/record_json.h"
 #include "game/game.h"
 #include "race/comments.h"
 #include "race/odds.h"
-#include "race/set_up.h"
 #include "race/settlement.h"
-#include "ranch/main_show.h"
 #include "state/headless_host.h"
 
 namespace zekra::cli {
@@ -80,13 +79,11 @@ RaceWatch::~RaceWatch() {
 }
 
 Json RaceWatch::setUpRace(const RaceData& raceOfWeek) {
-  MainShow(game_);
+  // The main screen's refresh draws nothing and leaves the horse as it is.
   setUpBegins(game_.MyZekra);
-  RaceState& race = game_.Race.emplace();
-  race.calls = game_.raceCalls;
-  SetUpRace(race, game_.MyZekra, raceOfWeek, game_.rng);
+  SetUpRaceOfWeek(game_, raceOfWeek);
   setUpEnds();
-  return entrantsJson(race);
+  return entrantsJson(*game_.Race);
 }
 
 void RaceWatch::setUpBegins(const ZekraRecord& horseBefore) {

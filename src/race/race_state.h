@@ -54,25 +54,40 @@ struct RaceCardRow {
   CardFigures figures;
 };
 
-// The course strip: 100 m of course around the field, in twips.
+inline constexpr double kStripWidth = 9870;  // PCosu, twips
+inline constexpr double kStripTwipsPerPixel = 15;
+// Where the strip shows metre 0 while the field is in its first 50 m.
+inline constexpr double kStripStart = 120;
+
+// The course strip: 100 m of course around the field, in twips. Until the
+// field has run, everything stands where the first 100 m put it: the runners
+// at metre 0, the start line there, the distance post out of view.
 struct CourseStrip {
   RaceColour PCosu = 0x8000;  // turf green
   // The distance post's line and caption; empty keeps their design colours.
   std::optional<RaceColour> LineMColour;
   std::optional<RaceColour> LabelMColour;
-  std::array<double, kCardRows> markerLeft{};   // IMark(i)
-  std::array<double, kCardRows> markerPixel{};  // its left edge in whole pixels
+  std::array<double, kCardRows> markerLeft = filled(kStripStart);  // IMark(i)
+  // Its left edge in whole pixels.
+  std::array<double, kCardRows> markerPixel = filled(kStripStart / kStripTwipsPerPixel);
   std::array<double, kCardRows> markerTop{};
   std::array<bool, kCardRows> markerVisible{};
-  double startLineLeft = 0;         // Line1(0)
-  bool distancePostVisible = true;  // LineM with its caption LabelM
-  double distancePostLeft = 0;
+  double startLineLeft = kStripStart;  // Line1(0)
+  bool distancePostVisible = true;     // LineM with its caption LabelM
+  double distancePostLeft = kStripWidth / 100 * 1000 + kStripStart;
   double distancePostMetre = 1000;
   double labelledPost = -1;  // the post LabelM was last written for
   std::string LabelM = "100M";
   bool finishLineVisible = false;  // Line1(1), at metre D; the screen adds the
   double finishLineLeft = 0;       // width of the overview marker
-  double fieldMarkerLeft = 0;      // IMark(0) on the course overview
+  double fieldMarkerLeft = 220;    // IMark(0) on the course overview
+
+ private:
+  static constexpr std::array<double, kCardRows> filled(double value) {
+    std::array<double, kCardRows> values{};
+    values.fill(value);
+    return values;
+  }
 };
 
 // What the race screen shows. The race writes it; the screen only paints it.

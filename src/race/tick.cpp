@@ -259,6 +259,10 @@ void PlaceFinishers(RaceState& race) {
     race.Entrants[finishers[k]].RecentPlaces[0] = race.PlacesGiven;
     AddToResultLine(race.view, race.PlacesGiven, gate);
   }
+  // Every tick draws, so a tick after the last place would settle the race
+  // differently by how late the result timer fires: the race stops ticking
+  // here, and the result timer ends it on its next firing.
+  if (race.PlacesGiven >= race.RaceDef.Runners) race.view.Timer1 = false;
 }
 
 bool FinishRace(RaceState& race) {

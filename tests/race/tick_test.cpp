@@ -241,10 +241,11 @@ TEST(PlaceFinishers, FurthestPastTheLineFirstAndLowerGateOnATie) {
   RecordingCalls calls;
   RaceState race = handBuiltRace(4);
   race.calls = &calls;
-  race.view.Timer3 = true;
+  race.view.Timer1 = race.view.Timer3 = true;
   race.view.LTime = "2:3:4";
   race.Position = {0, 2001, 2005, 1990, 2005};
   PlaceFinishers(race);
+  EXPECT_TRUE(race.view.Timer1);  // gate 3 still runs
   EXPECT_EQ(race.place(2), 1);
   EXPECT_EQ(race.place(4), 2);  // as far as gate 2: the lower gate goes first
   EXPECT_EQ(race.place(1), 3);
@@ -265,6 +266,10 @@ TEST(PlaceFinishers, FurthestPastTheLineFirstAndLowerGateOnATie) {
   EXPECT_EQ(race.view.LRaceKekka, "2-4-1-3");
   EXPECT_EQ(race.view.LTimeFast, "一着タイム2:3:4");
   EXPECT_EQ(calls.calls.size(), 2U);
+  // The last place stops the tick at once; the result timer still has to end
+  // the race.
+  EXPECT_FALSE(race.view.Timer1);
+  EXPECT_TRUE(race.view.Timer4);
 
   EXPECT_TRUE(FinishRace(race));
   EXPECT_FALSE(race.view.Timer1);
