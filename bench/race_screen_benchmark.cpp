@@ -52,7 +52,7 @@ void BM_RaceScreenAtFullSpeed(benchmark::State& state) {
     long long ticksBefore = 0;
     QEventLoop untilFirstPlace;
     // Connected after the screen's own handler, so it sees each tick done.
-    QObject::connect(&screen.tickTimer(), &QTimer::timeout, &untilFirstPlace, [&] {
+    QObject::connect(&screen.tickTimer(), &ui::CadenceTimer::timeout, &untilFirstPlace, [&] {
       if (running.Tick == 1) {
         firstTick = Clock::now();
         renderedBefore = screen.renderNanoseconds();

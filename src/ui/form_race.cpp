@@ -61,7 +61,8 @@ QLabel* plainLabel(QWidget* parent, const QString& text, const QRect& geometry,
   return label;
 }
 
-void syncTimer(QTimer& timer, bool running) {
+template <typename Timer>
+void syncTimer(Timer& timer, bool running) {
   if (running && !timer.isActive()) timer.start();
   if (!running && timer.isActive()) timer.stop();
 }
@@ -82,11 +83,11 @@ FormRace::FormRace(Game& game)
   buildInformation();
   buildResults();
 
-  for (QTimer* timer : {&Timer1_, &Timer3_, &Timer4_}) timer->setTimerType(Qt::PreciseTimer);
+  for (QTimer* timer : {&Timer3_, &Timer4_}) timer->setTimerType(Qt::PreciseTimer);
   Timer1_.setInterval(kTickInterval);
   Timer3_.setInterval(kOrderInterval);
   Timer4_.setInterval(kResultInterval);
-  connect(&Timer1_, &QTimer::timeout, this, [this] { handle([this] { runTick(); }); });
+  connect(&Timer1_, &CadenceTimer::timeout, this, [this] { handle([this] { runTick(); }); });
   connect(&Timer3_, &QTimer::timeout, this, [this] { handle([this] { runLiveOrder(); }); });
   connect(&Timer4_, &QTimer::timeout, this, [this] { handle([this] { runResultTimer(); }); });
   connect(Command2_, &QPushButton::clicked, this, [this] { handle([this] { start(); }); });

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <string>
 
+#include "ui/cadence_timer.h"
 #include "ui/screen_view.h"
 
 class QLabel;
@@ -40,7 +41,7 @@ class FormRace final : public QWidget, public ScreenView {
   QPushButton& startButton() const { return *Command2_; }
   QPushButton& resultButton() const { return *Command1_; }
   QSlider& speedSlider() const { return *Slider1_; }
-  const QTimer& tickTimer() const { return Timer1_; }
+  const CadenceTimer& tickTimer() const { return Timer1_; }
   const QTimer& orderTimer() const { return Timer3_; }
   const QTimer& resultTimer() const { return Timer4_; }
   const RaceCardView& raceCard() const { return *card_; }
@@ -96,7 +97,7 @@ class FormRace final : public QWidget, public ScreenView {
   QPushButton* Command2_;
   QPushButton* Command1_;
   QSlider* Slider1_;
-  QTimer Timer1_;
+  CadenceTimer Timer1_;
   QTimer Timer3_;
   QTimer Timer4_;
   std::string commentary_;

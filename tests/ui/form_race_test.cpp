@@ -166,7 +166,6 @@ class FormRaceTest final : public QObject {
     QCOMPARE(screen.tickTimer().interval(), 1);
     QCOMPARE(screen.orderTimer().interval(), 10);
     QCOMPARE(screen.resultTimer().interval(), 10);
-    QVERIFY(screen.tickTimer().timerType() == Qt::PreciseTimer);
     screen.speedSlider().setValue(40);
     QCOMPARE(screen.tickTimer().interval(), 41);
     QCOMPARE(screen.orderTimer().interval(), 140);
