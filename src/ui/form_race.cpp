@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
 #include <chrono>
@@ -77,6 +78,9 @@ FormRace::FormRace(Game& game)
   setObjectName(QStringLiteral("FormRace"));
   setWindowTitle(QStringLiteral("レース"));
   setFixedSize(px(kInnerWidth), px(kInnerHeight));
+  if (const QScreen* shownOn = screen()) {
+    move(shownOn->availableGeometry().center() - rect().center());
+  }
   strip_->move(0, kStripTop);
   overview_->move(0, kOverviewTop);
   card_->move(0, kCardTop);
