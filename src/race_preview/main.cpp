@@ -13,7 +13,7 @@
 #include "race_preview/screenshot_tour.h"
 #include "ui/game_folders.h"
 #include "ui/japanese.h"
-#include "ui/silent_player.h"
+#include "sound_sdl/sdl_music.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -37,8 +37,10 @@ int main(int argc, char** argv) {
     std::cerr << "zekra-race-preview: cannot make a temporary folder\n";
     return 1;
   }
-  zekra::ui::SilentPlayer ranchPlayer;
-  zekra::ui::SilentPlayer racePlayer;
+  // Silent, and harmless, where there is no sound device.
+  zekra::SdlMusic music;
+  zekra::MediaPlayer& ranchPlayer = music.player(zekra::Player::Ranch);
+  zekra::MediaPlayer& racePlayer = music.player(zekra::Player::Race);
   std::unique_ptr<zekra::preview::RacePreview> preview;
   try {
     preview = std::make_unique<zekra::preview::RacePreview>(options, ranchPlayer, racePlayer,

@@ -1,6 +1,8 @@
 #include "sound/music.h"
 
 #include <array>
+#include <filesystem>
+#include <initializer_list>
 
 #include "game/game.h"
 
@@ -26,6 +28,16 @@ std::string MusicPath(const Game& game, Integer track) {
   const std::string file = TrackFile(track);
   if (game.MusicOn == 0 || file.empty()) return {};
   return (game.paths.soundFolder / file).string();
+}
+
+bool PlaysOnce(const std::string& path) {
+  const std::string file = std::filesystem::path(path).filename().string();
+  if (file.empty()) return false;
+  for (const Integer track :
+       {track::kFanfare, track::kStart, track::kFarewell, track::kBankruptcy}) {
+    if (file == TrackFile(track)) return true;
+  }
+  return false;
 }
 
 void PlayTrack(Game& game, Integer track) {

@@ -2,18 +2,22 @@
 # Plays every music file of the Sound folder offline and checks what its use
 # asks for: each MIDI file is a format 1 Standard MIDI File that FluidSynth
 # renders to sound (peak above 100) of the right length; start.mp3 is MPEG
-# audio of about a second. Prints one line per file.
+# Layer III of about a second by its frames (the sound_sdl tests decode it
+# through SDL2_mixer and check that it sounds). Prints one line per file.
 #
 #   tests/sound/music_files.sh [SOUNDFONT [FOLDER]]
 #   (default: TimGM6mb and the repository's assets/Sound)
+#
+# Exit status 77, nothing checked, when FluidSynth, Python 3 or the soundfont
+# is missing.
 set -u
 soundfont=${1:-/usr/share/sounds/sf2/TimGM6mb.sf2}
 folder=${2:-"$(cd "$(dirname "$0")/../.." && pwd)/assets/Sound"}
 
 for tool in fluidsynth python3; do
-  command -v "$tool" >/dev/null || { echo "music_files: $tool is not installed" >&2; exit 1; }
+  command -v "$tool" >/dev/null || { echo "music_files: $tool is not installed" >&2; exit 77; }
 done
-[ -f "$soundfont" ] || { echo "music_files: no soundfont at $soundfont" >&2; exit 1; }
+[ -f "$soundfont" ] || { echo "music_files: no soundfont at $soundfont" >&2; exit 77; }
 [ -d "$folder" ] || { echo "music_files: no folder $folder" >&2; exit 1; }
 
 work=$(mktemp -d)
@@ -77,21 +81,15 @@ EOF
 done
 
 # start.mp3: an MPEG audio frame (after any ID3 tag), about a second long by
-# its frames, and, where lame can decode it, not silent.
+# its frames.
 mp3="$folder/start.mp3"
 if [ ! -f "$mp3" ]; then
   echo "FAIL start.mp3: missing"; status=1
 else
-  decoded=""
-  if command -v lame >/dev/null && lame --quiet --decode "$mp3" "$work/start.wav" 2>/dev/null; then
-    decoded="$work/start.wav"
-  fi
-  if ! python3 - "$mp3" "$decoded" <<'EOF'; then status=1; fi
+  if ! python3 - "$mp3" <<'EOF'; then status=1; fi
 import sys
-import wave
-from array import array
 
-path, decoded = sys.argv[1], sys.argv[2]
+path = sys.argv[1]
 data = open(path, "rb").read()
 at = 0
 if data[:3] == b"ID3":
@@ -126,18 +124,6 @@ problems = []
 if not 0.7 <= seconds <= 1.5:
     problems.append(f"{seconds:.2f} s by its frames, wanted 0.7-1.5 s")
 detail = f"{frames} frames, {seconds:.2f} s"
-if decoded:
-    with wave.open(decoded) as w:
-        pcm = array("h", w.readframes(w.getnframes()))
-        played = w.getnframes() / w.getframerate()
-    peak = max(max(pcm, default=0), -min(pcm, default=0))
-    if peak <= 100:
-        problems.append(f"silent when decoded (peak {peak})")
-    if not 0.7 <= played <= 1.5:
-        problems.append(f"{played:.2f} s decoded, wanted 0.7-1.5 s")
-    detail += f", decoded {played:.2f} s, peak {peak}"
-else:
-    detail += ", not decoded (no lame)"
 print(f"{'FAIL' if problems else 'ok  '} start.mp3: {'; '.join(problems) or detail}")
 sys.exit(1 if problems else 0)
 EOF

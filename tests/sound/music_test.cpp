@@ -62,6 +62,29 @@ TEST(Music, SwitchedOffEveryTrackIsSilentTheRanchThemeToo) {
   }
 }
 
+TEST(Music, OnlyTheFanfareTheStartTheFarewellAndTheBankruptcyPlayOnce) {
+  for (const Track& track : kTracks) {
+    if (*track.file == '\0') continue;
+    const bool once = track.number == track::kFanfare || track.number == track::kStart ||
+                      track.number == track::kFarewell || track.number == track::kBankruptcy;
+    EXPECT_EQ(PlaysOnce((kSoundFolder / track.file).string()), once) << track.file;
+    EXPECT_EQ(PlaysOnce(track.file), once) << track.file << " without a folder";
+  }
+  // The file name decides: not the folder, not a longer name ending alike.
+  struct Case {
+    const char* path;
+    bool once;
+  };
+  for (const Case& c : std::vector<Case>{{"", false},
+                                         {"/snd/", false},
+                                         {"/other/place/shock3.mid", true},
+                                         {"/snd/fan1.mid/bgm1.mid", false},
+                                         {"/snd/xfan1.mid", false},
+                                         {"/snd/fan1.mid.bak", false}}) {
+    EXPECT_EQ(PlaysOnce(c.path), c.once) << '"' << c.path << '"';
+  }
+}
+
 TEST(Music, PlayTrackPointsOnlyTheRanchPlayer) {
   MusicGame t;
   PlayTrack(t.game, 4);
