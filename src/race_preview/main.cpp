@@ -11,9 +11,9 @@
 #include "cli/cli_error.h"
 #include "race_preview/race_preview.h"
 #include "race_preview/screenshot_tour.h"
+#include "sound_sdl/sdl_music.h"
 #include "ui/game_folders.h"
 #include "ui/japanese.h"
-#include "sound_sdl/sdl_music.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
