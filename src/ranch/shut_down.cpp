@@ -30,7 +30,14 @@ void ShutDown(Game& game) {
   for (auto screen = loaded.rbegin(); screen != loaded.rend(); ++screen) {
     if (*screen != Screen::Form1) host.unloadScreen(*screen);
   }
-  Autosave(game);
+  // The game ends even when the last save fails: the failure still goes up
+  // to the handler that quit, but no program is left without a window.
+  try {
+    Autosave(game);
+  } catch (...) {
+    host.unloadScreen(Screen::Form1);
+    throw;
+  }
   host.unloadScreen(Screen::Form1);
 }
 

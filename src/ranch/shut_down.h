@@ -9,7 +9,8 @@ bool ConfirmQuit(Game& game);
 
 // The main screen's unload: the game ends (every waiting handler stops), every
 // other loaded screen is unloaded newest first, the horse is autosaved and
-// the main screen unloads last, which ends the program.
+// the main screen unloads last, which ends the program. A failed autosave
+// is thrown on once the main screen has unloaded.
 void ShutDown(Game& game);
 
 // The end of every way of quitting once the player said Yes: the race table

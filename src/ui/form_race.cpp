@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QSlider>
 #include <chrono>
 #include <exception>
@@ -78,9 +79,6 @@ FormRace::FormRace(Game& game)
   setObjectName(QStringLiteral("FormRace"));
   setWindowTitle(QStringLiteral("レース"));
   setFixedSize(px(kInnerWidth), px(kInnerHeight));
-  if (const QScreen* shownOn = screen()) {
-    move(shownOn->availableGeometry().center() - rect().center());
-  }
   strip_->move(0, kStripTop);
   overview_->move(0, kOverviewTop);
   card_->move(0, kCardTop);
@@ -211,8 +209,11 @@ void FormRace::handle(Handler&& handler) {
       RaceView& view = game_.Race->view;
       view.Timer1 = view.Timer3 = view.Timer4 = false;
     }
-    game_.host.messageBox(std::string("レースを続けられません。\r\n(") + failure.what() + ")",
-                          "Zekra");
+    // Quitting fails only in the last save; the game ends all the same.
+    const char* what =
+        game_.Ending ? "終了の前に馬を保存できませんでした。" : "レースを続けられません。";
+    game_.host.messageBox(std::string(what) + "\r\n(" + failure.what() + ")", "Zekra");
+    render();
   }
 }
 
@@ -223,6 +224,7 @@ void FormRace::start() {
 
 void FormRace::goToRanch() {
   if (!game_.Race || !game_.Race->view.Command1Visible) return;
+  Command1_->hide();
   SettleRace(game_);
   // The screen is unloaded by now; the race it showed goes with it.
   game_.Race.reset();
@@ -324,6 +326,18 @@ void FormRace::unloading() {
   Timer1_.stop();
   Timer3_.stop();
   Timer4_.stop();
+}
+
+void FormRace::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (centred_) return;
+  centred_ = true;
+  // Centred with its frame, once the window system has given it one.
+  if (const QScreen* shownOn = screen()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(shownOn->availableGeometry().center());
+    move(frame.topLeft());
+  }
 }
 
 void FormRace::closeEvent(QCloseEvent* event) {

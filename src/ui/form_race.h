@@ -60,6 +60,7 @@ class FormRace final : public QWidget, public ScreenView {
   // The game never closes its screens (it hides and unloads them), so a
   // close event is the player's close box.
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void buildInformation();
@@ -103,6 +104,7 @@ class FormRace final : public QWidget, public ScreenView {
   std::string commentary_;
   const RaceState* courseOf_ = nullptr;  // the race the overview was drawn for
   bool unloaded_ = false;
+  bool centred_ = false;
   long long renderNanoseconds_ = 0;
   long long ticksRendered_ = 0;
 };

@@ -176,9 +176,13 @@ void QtHost::showScreen(Screen screen, ShowMode mode) {
   QWidget& window = shown->window();
   shown->render();
   if (mode == ShowMode::Modeless) {
+    // A window shown modally once is modeless again (modality only changes
+    // while it is hidden).
+    if (!window.isVisible()) window.setWindowModality(Qt::NonModal);
     window.show();
     return;
   }
+  if (gameOver_) return;
   window.setWindowModality(Qt::ApplicationModal);
   window.show();
   window.raise();

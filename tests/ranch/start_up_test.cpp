@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -266,6 +267,22 @@ TEST(ShutDown, TheRaceScreensCloseBoxEndsTheRaceAndTheGame) {
   EXPECT_EQ(start.host.calls(),
             (Calls{"ask Zekraを本当に終了しますか？ -> yes", "unload FormRace", "unload Form1"}));
   EXPECT_EQ(ReadRecord(start.game.paths.autosave()), start.game.MyZekra);
+}
+
+TEST(ShutDown, AFailedLastSaveStillEndsTheGame) {
+  StartingGame start;
+  // The data root is a file: the autosave cannot be written.
+  std::filesystem::create_directories(start.game.paths.dataFolder.parent_path());
+  { std::ofstream(start.game.paths.dataFolder) << "not a folder"; }
+  start.host.loadScreen(Screen::FormRace);
+  start.game.Race.emplace();
+  start.host.clearCalls();
+  start.host.answerNext(true);
+  EXPECT_THROW(CloseRaceScreen(start.game), RecordFileError);
+  EXPECT_EQ(start.host.calls(),
+            (Calls{"ask Zekraを本当に終了しますか？ -> yes", "unload FormRace", "unload Form1"}));
+  EXPECT_TRUE(start.host.loadedScreens().empty());
+  EXPECT_TRUE(start.game.Ending);
 }
 
 TEST(ShutDown, QuittingWhileTheWeekWaitsSavesTheCaredForHorseAndAdvancesNothing) {

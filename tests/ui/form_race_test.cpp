@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -214,6 +215,33 @@ class FormRaceTest final : public QObject {
     QCOMPARE(shown.race().Tick, tick);  // nothing ticks any more
     // The horse was autosaved on the way out.
     QVERIFY(std::filesystem::exists(shown.game().paths.autosave()));
+  }
+
+  void aFailedLastSaveStillEndsTheGame() {
+    ShownRace shown(RaceCase{1, 10, std::nullopt});
+    QSignalSpy ended(&shown.preview->host(), &QtHost::gameEnded);
+    // The data root is a file now: the autosave on the way out fails.
+    const std::filesystem::path root = shown.game().paths.dataFolder;
+    std::filesystem::remove_all(root);
+    { std::ofstream(root) << "not a folder"; }
+    std::vector<test::SeenBox> seen;
+    test::answerNextBoxes({QMessageBox::Yes, QMessageBox::Ok}, &seen);
+    shown.screen->close();
+    QCOMPARE(seen.size(), 2U);
+    QVERIFY(seen[1].text.startsWith(QStringLiteral("終了の前に馬を保存できませんでした。")));
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(shown.preview->host().gameOver());
+    QTRY_VERIFY(shown.screen.isNull());
+  }
+
+  void theCourseHasTheColoursOfItsSurface() {
+    ShownRace shown(RaceCase{1, 10, std::nullopt});  // a dirt race
+    QCOMPARE(shown.race().RaceDef.Surface, 1);
+    const auto* strip = shown.screen->findChild<QWidget*>(QStringLiteral("PCosu"));
+    QVERIFY(strip);
+    QCOMPARE(strip->palette().color(QPalette::Window), QColor(0xC6, 0x8C, 0x6A));  // &H6A8CC6
+    const auto* caption = shown.screen->findChild<QLabel*>(QStringLiteral("LabelM"));
+    QCOMPARE(caption->palette().color(QPalette::WindowText), QPalette().color(QPalette::Button));
   }
 
   void closingDuringTheIntroductionStopsItSafely() {

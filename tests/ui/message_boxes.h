@@ -4,8 +4,12 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <cstddef>
+#include <memory>
+#include <vector>
 
 namespace zekra::ui::test {
 
@@ -40,6 +44,27 @@ inline void answerNextBox(QMessageBox::StandardButton button, SeenBox* seen = nu
       seen->answered = true;
     }
     box->button(button)->click();
+  });
+  poll->start();
+}
+
+// Answers the next message boxes in turn, one button each.
+inline void answerNextBoxes(std::vector<QMessageBox::StandardButton> buttons,
+                            std::vector<SeenBox>* seen = nullptr) {
+  auto* poll = new QTimer(qApp);
+  poll->setInterval(5);
+  auto answered = std::make_shared<QPointer<QMessageBox>>();
+  auto next = std::make_shared<std::size_t>(0);
+  QObject::connect(poll, &QTimer::timeout, poll, [=] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible() || box == answered->data()) return;
+    *answered = box;
+    if (seen) seen->push_back(SeenBox{box->windowTitle(), box->text(), {}, {}, {}, false, true});
+    box->button(buttons[*next])->click();
+    if (++*next == buttons.size()) {
+      poll->stop();
+      poll->deleteLater();
+    }
   });
   poll->start();
 }

@@ -20,11 +20,20 @@ using Clock = std::chrono::steady_clock;
 class CountingScreen final : public QWidget, public ScreenView {
  public:
   QWidget& window() override { return *this; }
-  void render() override { ++renders; }
+  void render() override {
+    ++renders;
+    shown = model;
+  }
   void unloading() override { ++unloads; }
   int renders = 0;
   int unloads = 0;
   int handled = 0;
+  QString model;    // what the game's model says
+  QString shown;    // what the last render took from it
+  QString painted;  // what the last paint put on the screen
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override { painted = shown; }
 };
 
 std::chrono::milliseconds since(Clock::time_point start) {
@@ -66,12 +75,16 @@ class QtHostTest final : public QObject {
     host.setPauseScale(0.1);
     registerCounting(host, Screen::FormRace);
     host.showScreen(Screen::FormRace, ShowMode::Modeless);
+    QVERIFY(QTest::qWaitForWindowExposed(lastScreen_));
     const int renders = lastScreen_->renders;
     bool ran = false;
     QTimer::singleShot(0, [&] { ran = true; });
+    // The winner is announced, then the race stands still.
+    lastScreen_->model = QStringLiteral("勝ったのは、2番");
     host.pause(0.5F, false);
     QVERIFY(!ran);
     QCOMPARE(lastScreen_->renders, renders + 1);
+    QCOMPARE(lastScreen_->painted, QStringLiteral("勝ったのは、2番"));
     QCoreApplication::processEvents();
     QVERIFY(ran);
   }
@@ -176,6 +189,11 @@ class QtHostTest final : public QObject {
     host.showScreen(Screen::Entry, ShowMode::Modal);
     QVERIFY(hiddenByGame);
     QVERIFY(lastScreen_->isModal());
+    // Shown without waiting afterwards, it no longer blocks the others.
+    host.showScreen(Screen::Entry, ShowMode::Modeless);
+    QVERIFY(lastScreen_->isVisible());
+    QVERIFY(!lastScreen_->isModal());
+    host.hideScreen(Screen::Entry);
     // A modal screen without a window returns at once.
     host.showScreen(Screen::FormSave, ShowMode::Modal);
   }
