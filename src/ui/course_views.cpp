@@ -8,6 +8,7 @@
 #include "race/race_view.h"
 #include "ui/race_pictures.h"
 #include "ui/twips.h"
+#include "ui/widget_colours.h"
 
 namespace zekra::ui {
 
@@ -35,24 +36,9 @@ QColor colourOf(RaceColour colour, QPalette::ColorRole systemRole) {
 
 QWidget* line(QWidget* parent, const QColor& colour) {
   auto* widget = new QWidget(parent);
-  widget->setAutoFillBackground(true);
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, colour);
-  widget->setPalette(palette);
+  FillWith(*widget, colour);
   widget->resize(px(kLineWidth), px(kStripHeight));
   return widget;
-}
-
-void setTextColour(QLabel& label, const QColor& colour) {
-  QPalette palette = label.palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label.setPalette(palette);
-}
-
-void setFillColour(QWidget& widget, const QColor& colour) {
-  QPalette palette = widget.palette();
-  palette.setColor(QPalette::Window, colour);
-  widget.setPalette(palette);
 }
 
 }  // namespace
@@ -65,7 +51,6 @@ CourseStripView::CourseStripView(QWidget* parent)
       postCaption_(new QLabel(this)) {
   setObjectName(QStringLiteral("PCosu"));
   resize(px(kStripWidth), px(kStripHeight));
-  setAutoFillBackground(true);
   setBackground(0x8000);
   finishLine_->hide();
   QFont captionFont = font();
@@ -74,7 +59,7 @@ CourseStripView::CourseStripView(QWidget* parent)
   postCaption_->setObjectName(QStringLiteral("LabelM"));
   postCaption_->setText(QStringLiteral("100M"));
   postCaption_->adjustSize();
-  setTextColour(*postCaption_, QColor(255, 255, 255));
+  SetTextColour(*postCaption_, QColor(255, 255, 255));
   for (std::size_t gate = 1; gate < kCardRows; ++gate) {
     auto* marker = new QLabel(this);
     marker->setObjectName(QStringLiteral("IMark%1").arg(gate));
@@ -95,16 +80,16 @@ void CourseStripView::setField(Integer playerGate) {
 
 void CourseStripView::setBackground(RaceColour colour) {
   background_ = colour;
-  setFillColour(*this, colourOf(colour, QPalette::Button));
+  FillWith(*this, colourOf(colour, QPalette::Button));
 }
 
 void CourseStripView::render(const RaceState& race) {
   const CourseStrip& strip = race.view.course;
   if (strip.PCosu != background_) {
     setBackground(strip.PCosu);
-    setFillColour(*distancePost_, strip.LineMColour ? colourOf(*strip.LineMColour, QPalette::Button)
-                                                    : QColor(255, 255, 255));
-    setTextColour(*postCaption_, strip.LabelMColour
+    FillWith(*distancePost_, strip.LineMColour ? colourOf(*strip.LineMColour, QPalette::Button)
+                                               : QColor(255, 255, 255));
+    SetTextColour(*postCaption_, strip.LabelMColour
                                      ? colourOf(*strip.LabelMColour, QPalette::Button)
                                      : QColor(255, 255, 255));
   }

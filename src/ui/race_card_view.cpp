@@ -6,6 +6,7 @@
 #include "race/race_view.h"
 #include "ui/race_pictures.h"
 #include "ui/twips.h"
+#include "ui/widget_colours.h"
 
 namespace zekra::ui {
 
@@ -37,13 +38,6 @@ const QColor kStaminaColour(200, 60, 160);
 const QColor kNameBackground(255, 255, 255);
 const QColor kMaleBackground(205, 225, 255);
 const QColor kFemaleBackground(255, 190, 215);
-
-void fill(QWidget& widget, const QColor& colour) {
-  widget.setAutoFillBackground(true);
-  QPalette palette = widget.palette();
-  palette.setColor(QPalette::Window, colour);
-  widget.setPalette(palette);
-}
 
 QLabel* label(QWidget* parent, const QString& text, Column column, int top,
               Qt::Alignment alignment = Qt::AlignVCenter | Qt::AlignLeft) {
@@ -86,10 +80,8 @@ void RaceCardView::buildRow(std::size_t gate, int top) {
   Row& row = rows_[gate];
   const int number = static_cast<int>(gate);
   row.LZekraNo = label(this, QString::number(number), kNumber, top, Qt::AlignCenter);
-  fill(*row.LZekraNo, GateColour(number));
-  QPalette numberPalette = row.LZekraNo->palette();
-  numberPalette.setColor(QPalette::WindowText, GateNumberColour(number));
-  row.LZekraNo->setPalette(numberPalette);
+  FillWith(*row.LZekraNo, GateColour(number));
+  SetTextColour(*row.LZekraNo, GateNumberColour(number));
   QFont bold = font();
   bold.setBold(true);
   row.LZekraNo->setFont(bold);
@@ -97,11 +89,11 @@ void RaceCardView::buildRow(std::size_t gate, int top) {
   row.LBamei = label(this, QString(), kName, top);
   row.LBamei->setObjectName(QStringLiteral("LBamei%1").arg(number));
   row.LBamei->setIndent(3);
-  fill(*row.LBamei, kNameBackground);
+  FillWith(*row.LBamei, kNameBackground);
   row.LOsu = label(this, QStringLiteral("牡"), kSex, top, Qt::AlignCenter);
-  fill(*row.LOsu, kMaleBackground);
+  FillWith(*row.LOsu, kMaleBackground);
   row.LMesu = label(this, QStringLiteral("牝"), kSex, top, Qt::AlignCenter);
-  fill(*row.LMesu, kFemaleBackground);
+  FillWith(*row.LMesu, kFemaleBackground);
   row.LMesu->hide();
 
   QFont small = font();
@@ -113,7 +105,7 @@ void RaceCardView::buildRow(std::size_t gate, int top) {
         label(this, styles[k], {kStyleLeft + kStylePitch * static_cast<int>(k), kStyleWidth}, top,
               Qt::AlignCenter);
     box->setFont(small);
-    fill(*box, fromBgr(0xFF));
+    FillWith(*box, fromBgr(0xFF));
     row.styleBoxes[k] = box;
   }
   row.Label6 = label(this, QString(), kWeight, top, Qt::AlignVCenter | Qt::AlignRight);
@@ -133,13 +125,13 @@ void RaceCardView::buildRow(std::size_t gate, int top) {
   }
   row.STSP = new QWidget(this);
   row.STSP->setGeometry(kBars.left, top, kBars.width, kRowHeight);
-  fill(*row.STSP, fromBgr(0xFFEADD));
+  FillWith(*row.STSP, fromBgr(0xFFEADD));
   row.LST = new QWidget(row.STSP);
   row.LST->setGeometry(0, 1, 0, 6);
-  fill(*row.LST, kStaminaColour);
+  FillWith(*row.LST, kStaminaColour);
   row.LSpeed = new QWidget(row.STSP);
   row.LSpeed->setGeometry(0, 8, 0, 6);
-  fill(*row.LSpeed, fromBgr(0xFF0000));
+  FillWith(*row.LSpeed, fromBgr(0xFF0000));
   row.LZekraIti =
       label(this, QStringLiteral("0M"), kPosition, top, Qt::AlignVCenter | Qt::AlignRight);
 }
@@ -169,10 +161,10 @@ void RaceCardView::renderCard(Row& row, const RaceCardRow& card) {
   row.card = card;
   row.cardKnown = true;
   row.LBamei->setText(text(card.LBamei));
-  fill(*row.LBamei, card.playerHighlight ? fromBgr(0xC0FFFF) : kNameBackground);
+  FillWith(*row.LBamei, card.playerHighlight ? fromBgr(0xC0FFFF) : kNameBackground);
   row.LMesu->setVisible(row.shown && card.LMesu);
   for (std::size_t k = 0; k < card.styleBoxes.size(); ++k) {
-    fill(*row.styleBoxes[k], fromBgr(card.styleBoxes[k]));
+    FillWith(*row.styleBoxes[k], fromBgr(card.styleBoxes[k]));
   }
   row.LTanhyou->setText(text(card.LTanhyou));
   row.Label8->setText(text(card.Label8));
@@ -193,7 +185,7 @@ void RaceCardView::render(const RaceState& race) {
     }
     const SpeedBar& speed = race.view.LSpeed[gate];
     if (speed.width != row.speed.width) row.LSpeed->resize(px(speed.width), row.LSpeed->height());
-    if (speed.colour != row.speed.colour) fill(*row.LSpeed, fromBgr(speed.colour));
+    if (speed.colour != row.speed.colour) FillWith(*row.LSpeed, fromBgr(speed.colour));
     row.speed = speed;
   }
 }
