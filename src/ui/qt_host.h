@@ -42,6 +42,9 @@ class QtHost final : public QObject, public Host {
   ScreenView* view(Screen screen) const;
   // The main screen has been unloaded: the game is over.
   bool gameOver() const { return gameOver_; }
+  // Paints every shown screen from its model: after a handler, whose rules
+  // may have changed what other screens show, and before the game waits.
+  void renderShownScreens();
 
   void pause(float seconds, bool processEvents) override;
   void processEvents() override;
@@ -67,8 +70,6 @@ class QtHost final : public QObject, public Host {
 
   LoadedScreen* find(Screen screen);
   const LoadedScreen* find(Screen screen) const;
-  // Paints every shown screen from its model before the game waits.
-  void renderShownScreens();
   QWidget* frontWindow() const;
   // Runs `loop` as one of the game's waits, which the end of the game quits.
   void runWait(QEventLoop& loop);
