@@ -4,7 +4,6 @@
 #include <QUrl>
 #include <array>
 #include <functional>
-#include <string>
 #include <utility>
 
 #include "foal/foal_screen.h"
