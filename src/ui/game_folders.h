@@ -9,4 +9,10 @@ namespace zekra::ui {
 // application object exists.
 std::filesystem::path FindSoundFolder();
 
+// The game's manual, which the foal screen's "HPを開く" shows in the browser:
+// installed as bin/../share/zekra/manual/index.html or, run from the build
+// tree, the repository's assets/manual/index.html. Call after the application
+// object exists.
+std::filesystem::path FindManual();
+
 }  // namespace zekra::ui

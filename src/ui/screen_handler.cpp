@@ -12,9 +12,9 @@ void RunHandler(QtHost& host, Game& game, const std::function<void()>& handler) 
   try {
     handler();
   } catch (const std::exception& failure) {
-    game.host.messageBox(std::string("思わぬ誤りで処理を続けられませんでした。\r\n(") +
-                             failure.what() + ")",
-                         "Zekra");
+    game.host.messageBox(
+        std::string("思わぬ誤りで処理を続けられませんでした。\r\n(") + failure.what() + ")",
+        "Zekra");
   }
   host.renderShownScreens();
 }
