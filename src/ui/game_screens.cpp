@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "ui/form_foal.h"
+#include "ui/form_new_game.h"
 #include "ui/form_race.h"
 #include "ui/qt_host.h"
 
@@ -9,6 +11,10 @@ namespace zekra::ui {
 
 void RegisterGameScreens(QtHost& host, Game& game) {
   host.registerScreen(Screen::FormRace, [&game] { return std::make_unique<FormRace>(game); });
+  host.registerScreen(Screen::Form3,
+                      [&game, &host] { return std::make_unique<FormFoal>(game, host); });
+  host.registerScreen(Screen::FormNewGame,
+                      [&game, &host] { return std::make_unique<FormNewGame>(game, host); });
 }
 
 }  // namespace zekra::ui
