@@ -407,6 +407,8 @@ QWidget* FormMain::buildCarePanel() {
   LTrainerSetumei_ = descriptionBox("LTrainerSetumei");
   trainerLayout->addWidget(LTrainerSetumei_);
   layout->addWidget(trainer);
+  // The menus keep their height; what space is left lies between them.
+  layout->addStretch(1);
 
   auto* training = new QGroupBox(QStringLiteral("調教メニュー"));
   auto* trainingLayout = new QVBoxLayout(training);
@@ -418,6 +420,7 @@ QWidget* FormMain::buildCarePanel() {
   LTSetumei_ = descriptionBox("LTSetumei");
   trainingLayout->addWidget(LTSetumei_);
   layout->addWidget(training);
+  layout->addStretch(1);
 
   auto* feed = new QGroupBox(QStringLiteral("飼い葉メニュー"));
   auto* feedLayout = new QVBoxLayout(feed);
@@ -428,6 +431,7 @@ QWidget* FormMain::buildCarePanel() {
   LKaibaSetumei_ = descriptionBox("LKaibaSetumei");
   feedLayout->addWidget(LKaibaSetumei_);
   layout->addWidget(feed);
+  layout->addStretch(1);
 
   // The week's cost, and the button that decides the week.
   auto* decide = new QHBoxLayout;

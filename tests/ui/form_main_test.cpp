@@ -514,6 +514,9 @@ class FormMainTest final : public QObject {
     horse.Mood = 10;
     QTest::qWait(400);
     screen.grab().save(folder + QStringLiteral("/ranch-gloomy.png"));
+    screen.resize(1280, 700);  // as large as a 1366 × 768 desktop allows
+    QTest::qWait(200);
+    screen.grab().save(folder + QStringLiteral("/ranch-wide.png"));
 
     QImage faces(3 * 104 + 8, 3 * 104 + 8, QImage::Format_ARGB32);
     faces.fill(Qt::white);
