@@ -1,14 +1,17 @@
 #include "records/hall_of_fame.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "calendar/race_calendar.h"
 #include "game/game.h"
 #include "ranch/face.h"
+#include "sound/music.h"
 #include "state/number.h"
 #include "state/record_file.h"
 #include "state/shared_helpers.h"
@@ -101,6 +104,18 @@ void LoadHallOfFame(Game& game) {
   screen = HallOfFameScreen{};
   screen.FacePicture = 1;
   for (std::size_t i = 0; i < kHallOfFameRanks; ++i) LegWriteMe(game, i);
+}
+
+void OpenHallOfFame(Game& game) {
+  Host& host = game.host;
+  const std::vector<Screen> loaded = host.loadedScreens();
+  if (std::find(loaded.begin(), loaded.end(), Screen::FormLegendry) == loaded.end()) {
+    host.loadScreen(Screen::FormLegendry);
+    LoadHallOfFame(game);
+  }
+  host.showScreen(Screen::FormLegendry, ShowMode::Modal);
+  if (game.Ending) return;
+  PlayTrack(game, track::kFarewell);
 }
 
 void HallOfFameFaceTick(Game& game) {

@@ -27,6 +27,10 @@ void LegWriteMe(Game& game, std::size_t i);
 // The screen's load: every row from its file, the face at its first picture.
 void LoadHallOfFame(Game& game);
 
+// The main screen's "歴代": the screen is loaded with every row from its
+// file and shown modally; once the player closes it the farewell music plays.
+void OpenHallOfFame(Game& game);
+
 // Timer1, every 150 ms: the face shows the pictures 1, 2, 3, 2 in turn.
 void HallOfFameFaceTick(Game& game);
 

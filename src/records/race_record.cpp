@@ -1,10 +1,12 @@
 #include "records/race_record.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calendar/crown_series.h"
 #include "game/game.h"
@@ -62,6 +64,18 @@ std::string TopTwoRate(const ZekraRecord& horse) {
 void LoadRaceRecord(Game& game) {
   game.FormRaceLog = RaceRecordScreen{};
   ShowRaceRecord(game);
+}
+
+void OpenRaceRecord(Game& game) {
+  if (!game.Form1.Command5RaceLogEnabled) return;
+  Host& host = game.host;
+  const std::vector<Screen> loaded = host.loadedScreens();
+  // A window left open beside the ranch keeps what it shows until "更新".
+  if (std::find(loaded.begin(), loaded.end(), Screen::FormRaceLog) == loaded.end()) {
+    host.loadScreen(Screen::FormRaceLog);
+    LoadRaceRecord(game);
+  }
+  host.showScreen(Screen::FormRaceLog, ShowMode::Modeless);
 }
 
 void ShowRaceRecord(Game& game) {

@@ -22,6 +22,11 @@ void LoadRaceRecord(Game& game);
 // shown.
 void ShowRaceRecord(Game& game);
 
+// The main screen's "出走記録": the screen is loaded, filled from the horse
+// in care, unless it is open already, and shown beside the ranch without
+// waiting. Nothing while the button is off.
+void OpenRaceRecord(Game& game);
+
 // Timer1, every 100 ms: one step of the pulse, and the titles of the complete
 // crowns take its grey.
 void TitlePulseTick(Game& game);

@@ -142,6 +142,10 @@ void OpenSpecialAbilities(Game& game) {
   // The race table paged back before the current week restarts the horse's
   // calendar at the next week advance.
   if (game.ViewWeek < game.MyZekra.GameTime) game.MyZekra.GameTime = -1;
+  ShowSpecialAbilities(game);
+}
+
+void ShowSpecialAbilities(Game& game) {
   LoadAbilitiesScreen(game);
   // A window a race's level-up left loaded may still show an earlier horse,
   // one since loaded or born.

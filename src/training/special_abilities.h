@@ -37,6 +37,10 @@ void LoadAbilitiesScreen(Game& game);
 // care. Does nothing while the weekly turn waits in a pause.
 void OpenSpecialAbilities(Game& game);
 
+// The main screen's "特": the window shown modally with the horse in care,
+// the calendar left as it is.
+void ShowSpecialAbilities(Game& game);
+
 // "OK": closes the window; the marks and the glow's phase stay for the next
 // opening.
 void CloseAbilitiesScreen(Game& game);

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game.h"
+#include "sound/music.h"
 #include "state/headless_host.h"
 #include "state/record_file.h"
 #include "support/temporary_folder.h"
@@ -305,6 +306,27 @@ TEST_F(HallOfFame, TheFaceCyclesThroughPicturesOneTwoThreeTwo) {
     shown.push_back(game.FormLegendry.FacePicture);
   }
   EXPECT_EQ(shown, (std::vector<Integer>{1, 2, 3, 2, 1, 2}));
+}
+
+TEST_F(HallOfFame, TheRanchButtonShowsTheFilledHallModallyThenPlaysTheFarewell) {
+  seed({legend("甲", 9000)});
+  game.FormLegendry.rows[0].lName = "前に見た馬";  // left from an earlier opening
+  std::string shownFirst;
+  host.whileModal([&](Screen) { shownFirst = game.FormLegendry.rows[0].lName; });
+
+  OpenHallOfFame(game);
+
+  EXPECT_EQ(shownFirst, "甲");
+  EXPECT_EQ(host.calls(),
+            (std::vector<std::string>{"load FormLegendry", "show FormLegendry modal",
+                                      "ranch url " + MusicPath(game, track::kFarewell)}));
+}
+
+TEST_F(HallOfFame, QuittingWhileTheHallIsShownPlaysNothingAfterIt) {
+  host.whileModal([&](Screen) { game.Ending = true; });
+  OpenHallOfFame(game);
+  EXPECT_EQ(host.calls(),
+            (std::vector<std::string>{"load FormLegendry", "show FormLegendry modal"}));
 }
 
 }  // namespace

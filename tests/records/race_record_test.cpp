@@ -174,5 +174,25 @@ TEST_F(RaceRecord, CompleteCrownTitlesPulseInGreyAcrossRefreshes) {
   EXPECT_EQ(screen().LMesZekra, grey(100));
 }
 
+TEST_F(RaceRecord, TheRanchButtonLoadsOnceAndShowsBesideTheRanch) {
+  horse().RaceLog = "第1週 新馬戦 2着\n";
+  game.Form1.Command5RaceLogEnabled = false;  // no record keeping yet
+  OpenRaceRecord(game);
+  EXPECT_TRUE(host.calls().empty());
+
+  game.Form1.Command5RaceLogEnabled = true;
+  OpenRaceRecord(game);
+  EXPECT_EQ(host.calls(),
+            (std::vector<std::string>{"load FormRaceLog", "show FormRaceLog modeless"}));
+  EXPECT_EQ(screen().TextLog, "第1週 新馬戦 2着\n");
+
+  // Still open: only "更新" fills it again.
+  host.clearCalls();
+  horse().RaceLog = "第5週 未勝利馬戦 1着\n" + horse().RaceLog;
+  OpenRaceRecord(game);
+  EXPECT_EQ(host.calls(), std::vector<std::string>{"show FormRaceLog modeless"});
+  EXPECT_EQ(screen().TextLog, "第1週 新馬戦 2着\n");
+}
+
 }  // namespace
 }  // namespace zekra

@@ -1,12 +1,14 @@
 #include "training/facilities.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "training/care_catalogue.h"
 #include "training/care_fixture.h"
+#include "training/training_log.h"
 
 namespace zekra {
 namespace {
@@ -194,6 +196,18 @@ TEST(RefreshRecordButtons, ByTheRecordKeepingLevel) {
   const MainScreen before = odd.game.Form1;
   RefreshRecordButtons(odd.game);
   EXPECT_EQ(odd.game.Form1, before) << "any other level changes nothing";
+}
+
+TEST(RecordButtons, TheTrainingRecordOpensBesideTheRanchOnlyWhenComplete) {
+  for (const Integer recorder : std::vector<Integer>{0, 1, 2}) {
+    ScriptedGame week;
+    week.horse().Facilities.Recorder = recorder;
+    RefreshRecordButtons(week.game);
+    OpenTrainingRecord(week.game);
+    EXPECT_EQ(week.host.calls(), recorder == 2 ? std::vector<std::string>{"show Dialog modeless"}
+                                               : std::vector<std::string>{})
+        << "recorder " << recorder;
+  }
 }
 
 TEST(OfferFacilities, ByTheClassOfTheWinAndTheLevels) {

@@ -488,6 +488,17 @@ TEST(SpecialAbilitiesButton, PagedBackRestartsTheCalendar) {
   }
 }
 
+TEST(SpecialAbilitiesButton, TheShortButtonOpensTheWindowAndLeavesTheCalendar) {
+  ScriptedGame t;
+  t.game.Form1.Command8Enabled = false;  // "特" is not among the buttons a waiting turn locks
+  t.game.ViewWeek = 10;
+  t.horse().GameTime = 12;
+  ShowSpecialAbilities(t.game);
+  EXPECT_EQ(t.horse().GameTime, 12);
+  EXPECT_TRUE(t.game.frmOptions.Loaded);
+  EXPECT_EQ(t.host.calls(), (std::vector<std::string>{"load frmOptions", "show frmOptions modal"}));
+}
+
 TEST(SpecialAbilitiesButton, ShowsTheHorseInCareEvenInAWindowLeftLoaded) {
   // A race leaves the window loaded and hidden with its level-up; then a
   // stabled horse comes into care.
