@@ -53,7 +53,7 @@ FormEntry::FormEntry(Game& game, QtHost& host)
   Text_->setMinimumSize(widest + margins + metrics.averageCharWidth() * 4,
                         metrics.lineSpacing() * (kTextLines + 1) + margins);
 
-  question_->setObjectName(QStringLiteral("Label1"));
+  question_->setObjectName(QStringLiteral("LQuestion"));
   question_->setAlignment(Qt::AlignCenter);
 
   Command2_->setObjectName(QStringLiteral("Command2"));
