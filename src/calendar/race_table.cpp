@@ -109,4 +109,6 @@ void PickRace(Game& game, std::size_t index) {
   WriteSchedule(game, game.ViewWeek);
 }
 
+void CloseRaceTable(Game& game) { game.host.hideScreen(Screen::FormRaceMap); }
+
 }  // namespace zekra

@@ -35,4 +35,8 @@ void PageRaceTable(Game& game, std::size_t index);
 // its week; once that closes the table shows the current week again.
 void PickRace(Game& game, std::size_t index);
 
+// The table's close box: the table only hides, ready to be shown again with
+// the weeks it was showing.
+void CloseRaceTable(Game& game);
+
 }  // namespace zekra

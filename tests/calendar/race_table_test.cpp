@@ -151,5 +151,16 @@ TEST_F(RaceTable, PickingRegisteringAndTheEntryText) {
   EXPECT_EQ(host_.calls(), (std::vector<std::string>{"unload Entry", "ranch play"}));
 }
 
+TEST_F(RaceTable, TheCloseBoxOnlyHidesTheTable) {
+  game_.MyZekra.GameTime = 10;
+  PageRaceTable(game_, 2);  // 3週後
+  const Integer viewed = game_.ViewWeek;
+  host_.clearCalls();
+  CloseRaceTable(game_);
+  EXPECT_EQ(host_.calls(), (std::vector<std::string>{"hide FormRaceMap"}));
+  EXPECT_EQ(game_.ViewWeek, viewed);
+  EXPECT_EQ(game_.MyZekra.EntryWeek, -1);
+}
+
 }  // namespace
 }  // namespace zekra
