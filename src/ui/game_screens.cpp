@@ -2,14 +2,23 @@
 
 #include <memory>
 
+#include "ui/form_entry.h"
 #include "ui/form_foal.h"
+#include "ui/form_main.h"
 #include "ui/form_new_game.h"
 #include "ui/form_race.h"
+#include "ui/form_race_map.h"
 #include "ui/qt_host.h"
 
 namespace zekra::ui {
 
 void RegisterGameScreens(QtHost& host, Game& game) {
+  host.registerScreen(Screen::Form1,
+                      [&game, &host] { return std::make_unique<FormMain>(game, host); });
+  host.registerScreen(Screen::FormRaceMap,
+                      [&game, &host] { return std::make_unique<FormRaceMap>(game, host); });
+  host.registerScreen(Screen::Entry,
+                      [&game, &host] { return std::make_unique<FormEntry>(game, host); });
   host.registerScreen(Screen::FormRace, [&game] { return std::make_unique<FormRace>(game); });
   host.registerScreen(Screen::Form3,
                       [&game, &host] { return std::make_unique<FormFoal>(game, host); });
