@@ -474,7 +474,13 @@ class FormMainTest final : public QObject {
     QDir().mkpath(folder);
     ShownRanch ranch;
     FormMain& screen = *ranch.screen;
-    screen.grab().save(folder + QStringLiteral("/ranch-foal.png"));
+    // The foal's first week, with the words on its character.
+    ranch.horse().GameTime = 0;
+    ranch.horse().WeeksLeft = 200;
+    MainShow(ranch.game);
+    WeekMes(ranch.game, 0);
+    screen.render();
+    screen.grab().save(folder + QStringLiteral("/ranch-week0.png"));
 
     // A horse in mid-career with every facility, trainer and offer.
     ZekraRecord& horse = ranch.horse();
