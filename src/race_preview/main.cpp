@@ -54,7 +54,9 @@ int main(int argc, char** argv) {
   int status = 0;
   QObject::connect(preview.get(), &zekra::preview::RacePreview::finished, &application, [&] {
     if (!preview->settledRecord().empty()) std::cout << preview->settledRecord() << '\n';
-    QTimer::singleShot(0, &application, &QCoreApplication::quit);
+    // exit, not quit: Qt's quit first closes the windows left, and a close
+    // event on a screen is the player's close box with its question.
+    QTimer::singleShot(0, &application, [] { QCoreApplication::exit(0); });
   });
   std::unique_ptr<zekra::preview::ScreenshotTour> tour;
   if (options.screenshotFolder) {
@@ -64,7 +66,7 @@ int main(int argc, char** argv) {
                      [&](const QString& message) {
                        std::cerr << "zekra-race-preview: " << message.toStdString() << '\n';
                        status = 1;
-                       QCoreApplication::quit();
+                       QCoreApplication::exit(1);
                      });
   }
   preview->show();

@@ -187,6 +187,9 @@ SdlMusic::SdlMusic(const std::vector<std::string>& soundFonts)
     return;
   }
   s.holdsMixer = true;
+  // SDL would turn SIGINT and SIGTERM into events nobody reads: the game
+  // would no longer end when the desktop or a terminal asks it to.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "zekra: no sound (%s); the music is silent\n", SDL_GetError());
     return;

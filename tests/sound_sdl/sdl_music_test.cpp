@@ -1,6 +1,7 @@
 #include "sound_sdl/sdl_music.h"
 
 #include <SDL_mixer.h>
+#include <signal.h>
 #include <stdlib.h>
 
 #include <chrono>
@@ -114,6 +115,17 @@ TEST(SdlMusic, OpensTheDeviceWithTheSmallGeneralMidiSoundFont) {
   EXPECT_TRUE(music.audible());
   if (!std::filesystem::exists(kTimGm6mb)) GTEST_SKIP() << "TimGM6mb is not installed";
   EXPECT_EQ(music.soundFont(), kTimGm6mb);
+}
+
+TEST(SdlMusic, LeavesTheEndingSignalsToTheProgram) {
+  SdlMusic music;
+  ASSERT_TRUE(music.audible());
+  // A terminal's Ctrl+C and the desktop's SIGTERM must still end the game.
+  for (const int signal : {SIGINT, SIGTERM}) {
+    struct sigaction handling = {};
+    ASSERT_EQ(sigaction(signal, nullptr, &handling), 0);
+    EXPECT_EQ(handling.sa_handler, SIG_DFL) << "signal " << signal;
+  }
 }
 
 TEST(SdlMusic, TakesTheFirstSoundFontThatExists) {
