@@ -1,17 +1,49 @@
 // zekra: the game.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <fstream>
 #include <iostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <QApplication>
-#include <QTimer>
-
 #include "app/zekra_app.h"
 #include "sound_sdl/sdl_music.h"
 #include "ui/japanese.h"
+#include "ui/qt_host.h"
+#include "ui/screen_view.h"
+
+namespace {
+
+// The first window of the game the window system has put on the screen.
+QWidget* shownScreen(zekra::ui::QtHost& host) {
+  for (const zekra::Screen screen : host.loadedScreens()) {
+    zekra::ui::ScreenView* view = host.view(screen);
+    if (view && view->window().isVisible() && view->window().windowHandle() &&
+        view->window().windowHandle()->isExposed()) {
+      return &view->window();
+    }
+  }
+  return nullptr;
+}
+
+long residentKibibytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  QElapsedTimer sinceLaunch;
+  sinceLaunch.start();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zekra"));
   std::vector<std::string> arguments;
@@ -32,9 +64,24 @@ int main(int argc, char** argv) {
   zekra::SdlMusic music;  // silent, and harmless, without a sound device
   zekra::app::ZekraApp game(options, music.player(zekra::Player::Ranch),
                             music.player(zekra::Player::Race));
+  // exit, not quit: Qt's quit first closes the windows left, and a close
+  // event on a screen is the player's close box with its question.
   QObject::connect(&game, &zekra::app::ZekraApp::ended, &application,
-                   [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
+                   [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); });
   // The start-up asks its question from inside the event loop.
   QTimer::singleShot(0, &game, [&game] { game.start(); });
+  QTimer smokeWatch;
+  if (options.smoke) {
+    QObject::connect(&smokeWatch, &QTimer::timeout, &application, [&] {
+      QWidget* shown = shownScreen(game.host());
+      if (!shown) return;
+      smokeWatch.stop();
+      std::cout << "zekra: " << shown->windowTitle().toStdString() << " shown after "
+                << sinceLaunch.elapsed() << " ms, " << residentKibibytes() / 1024 << " MiB resident"
+                << std::endl;
+      QCoreApplication::exit(0);
+    });
+    smokeWatch.start(5);
+  }
   return QApplication::exec();
 }

@@ -31,6 +31,10 @@ AppOptions ParseAppOptions(const std::vector<std::string>& arguments) {
   AppOptions options;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& flag = arguments[i];
+    if (flag == "--smoke") {
+      options.smoke = true;
+      continue;
+    }
     if (flag != "--seed" && flag != "--data" && flag != "--pause-scale") {
       throw std::invalid_argument("unexpected argument '" + flag + "' (" + kUsage + ")");
     }

@@ -1,13 +1,12 @@
 #pragma once
 
+#include <QObject>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <QObject>
 
 #include "game/game.h"
 #include "state/rng.h"
@@ -23,12 +22,16 @@ class QtHost;
 namespace zekra::app {
 
 struct AppOptions {
-  std::optional<std::uint64_t> seed;         // replays a game; the clock otherwise
+  std::optional<std::uint64_t> seed;          // replays a game; the clock otherwise
   std::optional<std::filesystem::path> data;  // the data root; the user's by default
   double pauseScale = 1.0;
+  // Ends once the first screen is on the screen, saying how long that took:
+  // a check that the installed game starts.
+  bool smoke = false;
 };
 
-inline constexpr const char* kUsage = "usage: zekra [--seed N] [--data DIR] [--pause-scale H]";
+inline constexpr const char* kUsage =
+    "usage: zekra [--seed N] [--data DIR] [--pause-scale H] [--smoke]";
 
 // Throws std::invalid_argument with a message on anything it cannot take.
 AppOptions ParseAppOptions(const std::vector<std::string>& arguments);
