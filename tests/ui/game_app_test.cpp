@@ -1,0 +1,601 @@
+// The whole game through its real windows: the app with every screen, started
+// on a data folder of its own and played with the player's clicks and typing.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "app/zekra_app.h"
+#include "cli/race_horse.h"
+#include "foal/foal_screen.h"
+#include "game/game.h"
+#include "message_boxes.h"
+#include "screen_finder.h"
+#include "state/number.h"
+#include "state/record_file.h"
+#include "ui/form_main.h"
+#include "ui/form_race.h"
+#include "ui/form_race_map.h"
+#include "ui/japanese.h"
+#include "ui/qt_host.h"
+#include "ui/silent_player.h"
+#include "wait_until.h"
+
+namespace zekra::ui {
+namespace {
+
+using test::buttonIn;
+using test::canPress;
+using test::SeenBox;
+using test::windowOf;
+
+constexpr std::uint64_t kSeed = 5;
+constexpr int kTimeout = 10'000;       // ms
+constexpr int kRaceTimeout = 120'000;  // ms; a sanitized build runs slower
+
+QString shown(const std::string& text) {
+  return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// Japanese comes into the name box through the input method, which commits
+// what the player composed.
+void typeInto(QLineEdit& box, const QString& text) {
+  QInputMethodEvent commit;
+  commit.setCommitString(text);
+  QApplication::sendEvent(&box, &commit);
+}
+
+int entriesOfWeek(const std::string& log, Integer week) {
+  const std::string heading = Str(week) + " 週目\r\n";
+  int entries = 0;
+  for (std::size_t at = log.find(heading); at != std::string::npos;
+       at = log.find(heading, at + 1)) {
+    ++entries;
+  }
+  return entries;
+}
+
+int racesRun(const ZekraRecord& horse) {
+  return horse.Firsts + horse.Seconds + horse.Thirds + horse.Unplaced;
+}
+
+// Answers the game's message boxes from inside their own loops: those a test
+// expects with the buttons it gave, in turn; any other with "いいえ" or "OK",
+// noted as unexpected, so a stray question or failure fails the test instead
+// of hanging it.
+class MessageBoxes {
+ public:
+  MessageBoxes() {
+    poll_.setInterval(2);
+    QObject::connect(&poll_, &QTimer::timeout, &poll_, [this] { look(); });
+    poll_.start();
+  }
+
+  void answer(std::initializer_list<QMessageBox::StandardButton> buttons) {
+    answers_.insert(answers_.end(), buttons.begin(), buttons.end());
+  }
+  const std::vector<SeenBox>& seen() const { return seen_; }
+  const QStringList& unexpected() const { return unexpected_; }
+
+ private:
+  void look() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible() || box == answered_.data()) return;
+    answered_ = box;
+    SeenBox seen{box->windowTitle(), box->text(), {}, {}, {}, false, true};
+    if (QAbstractButton* yes = box->button(QMessageBox::Yes)) seen.yesText = yes->text();
+    if (QAbstractButton* no = box->button(QMessageBox::No)) seen.noText = no->text();
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) seen.okText = ok->text();
+    seen.yesIsDefault = box->defaultButton() == box->button(QMessageBox::Yes);
+    seen_.push_back(seen);
+    QMessageBox::StandardButton button = QMessageBox::NoButton;
+    if (answers_.empty()) {
+      unexpected_ << box->text();
+      button = box->button(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
+    } else {
+      button = answers_.front();
+      answers_.pop_front();
+    }
+    box->button(button)->click();
+  }
+
+  QTimer poll_;
+  QPointer<QMessageBox> answered_;
+  std::deque<QMessageBox::StandardButton> answers_;
+  std::vector<SeenBox> seen_;
+  QStringList unexpected_;
+};
+
+// Runs `action` once `ready` holds, from inside whatever wait of the game is
+// running then: how the player clicks while a week or a race waits.
+class WhenReady {
+ public:
+  WhenReady(std::function<bool()> ready, std::function<void()> action)
+      : ready_(std::move(ready)), action_(std::move(action)) {
+    poll_.setInterval(1);
+    QObject::connect(&poll_, &QTimer::timeout, &poll_, [this] {
+      if (!ready_()) return;
+      poll_.stop();
+      done_ = true;
+      action_();
+    });
+    poll_.start();
+  }
+  bool done() const { return done_; }
+
+ private:
+  QTimer poll_;
+  std::function<bool()> ready_;
+  std::function<void()> action_;
+  bool done_ = false;
+};
+
+// The real app on a data folder of its own, with a fixed seed and short
+// pauses.
+struct RunningGame {
+  explicit RunningGame(std::uint64_t seed = kSeed)
+      : app(optionsFor(seed), ranchPlayer, racePlayer) {}
+
+  app::AppOptions optionsFor(std::uint64_t seed) const {
+    app::AppOptions options;
+    options.seed = seed;
+    options.data = std::filesystem::path(data.path().toStdString());
+    options.pauseScale = 0.02;
+    return options;
+  }
+
+  Game& game() { return app.game(); }
+  QtHost& host() { return app.host(); }
+  ZekraRecord& horse() { return game().MyZekra; }
+  std::filesystem::path autosave() { return game().paths.autosave(); }
+
+  QWidget* window(Screen screen) { return windowOf(host(), screen); }
+  bool shows(Screen screen) {
+    QWidget* found = window(screen);
+    return found && found->isVisible();
+  }
+  bool loaded(Screen screen) {
+    const std::vector<Screen> screens = host().loadedScreens();
+    return std::find(screens.begin(), screens.end(), screen) != screens.end();
+  }
+  FormMain* ranch() { return dynamic_cast<FormMain*>(host().view(Screen::Form1)); }
+  FormRaceMap* table() { return dynamic_cast<FormRaceMap*>(host().view(Screen::FormRaceMap)); }
+  FormRace* race() { return dynamic_cast<FormRace*>(host().view(Screen::FormRace)); }
+  QString advice() { return ranch()->labelText("TMain"); }
+
+  // Presses the button with this caption on the screen, as the player can:
+  // false when it is not there, hidden or off.
+  bool press(Screen screen, const char* caption) {
+    QWidget* shownWindow = window(screen);
+    const QString text = QString::fromUtf8(caption);
+    if (!canPress(shownWindow, text)) return false;
+    buttonIn(shownWindow, text)->click();
+    return true;
+  }
+
+  // From the title page: "初めから", the name typed over the offered one,
+  // "次へ" through the questions with the first answers, and "OK".
+  bool makeFoal(const QString& name) {
+    if (!press(Screen::Form3, "初めから")) return false;
+    auto* nameBox = window(Screen::Form3)->findChild<QLineEdit*>(QStringLiteral("TName"));
+    if (!nameBox || !nameBox->isVisible()) return false;
+    typeInto(*nameBox, name);
+    int pages = 0;
+    while (pages <= kQuestionCount && press(Screen::Form3, "次へ")) ++pages;
+    return press(Screen::Form3, "OK");
+  }
+
+  // A horse in mid-career as the autosave of an earlier session.
+  void writeAutosave(const ZekraRecord& horse) { WriteRecord(autosave(), horse); }
+
+  QTemporaryDir data;
+  SilentPlayer ranchPlayer;
+  SilentPlayer racePlayer;
+  MessageBoxes boxes;
+  app::ZekraApp app;
+};
+
+// A horse in its fiftieth week, registered for a race, with money to spend.
+ZekraRecord midCareerHorse(const std::string& name, double money) {
+  ZekraRecord horse = cli::FoalOfSeed(kSeed);
+  horse.Name = name;
+  horse.GameTime = 50;
+  horse.WeeksLeft = static_cast<Integer>(kCareerWeeks - 50);
+  horse.EntryWeek = 52;
+  horse.Money = Number::ofDouble(money);
+  return horse;
+}
+
+// What the ranch showed while a decided week waited in its pause.
+struct DuringPause {
+  bool inPause = false;
+  QString report;
+  bool okShown = false;
+  bool decideShown = false;
+  bool loadEnabled = false;
+  bool resetEnabled = false;
+};
+
+DuringPause look(RunningGame& g) {
+  QWidget* ranch = g.window(Screen::Form1);
+  DuringPause seen;
+  seen.inPause = g.game().Form1.AutoAdvance == -1;
+  seen.report = g.advice();
+  seen.okShown = canPress(ranch, QStringLiteral("OK"));
+  seen.decideShown = canPress(ranch, QStringLiteral("決定"));
+  seen.loadEnabled = buttonIn(ranch, QStringLiteral("LOAD"))->isEnabled();
+  seen.resetEnabled = buttonIn(ranch, QStringLiteral("リセット"))->isEnabled();
+  return seen;
+}
+
+}  // namespace
+
+class GameAppTest final : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    UseJapanese(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    // As the program: a foal or race screen may be the only window shown.
+    QApplication::setQuitOnLastWindowClosed(false);
+  }
+
+  void aNewGameRunsFromTheTitlePageThroughItsFirstWeeks() {
+    RunningGame g;
+    g.app.start();
+    // No autosave: no question, the title page of a new foal.
+    QVERIFY(g.boxes.seen().empty());
+    QVERIFY(g.shows(Screen::Form3));
+    QVERIFY(!g.shows(Screen::Form1));
+    QVERIFY(canPress(g.window(Screen::Form3), QStringLiteral("初めから")));
+
+    QVERIFY(g.makeFoal(QStringLiteral("ハヤテノカゼ")));
+    QVERIFY(!g.loaded(Screen::Form3));
+    QVERIFY(g.shows(Screen::Form1));
+    QVERIFY(g.shows(Screen::FormRaceMap));
+    FormMain& ranch = *g.ranch();
+    QCOMPARE(ranch.labelText("lName"), QStringLiteral("ハヤテノカゼ"));
+    QCOMPARE(ranch.labelText("LNokori"), QStringLiteral("200"));
+    QVERIFY(canPress(&ranch, QStringLiteral("決定")));
+    QVERIFY(!canPress(&ranch, QStringLiteral("OK")));
+    const Integer week = g.horse().GameTime;
+
+    // "決定": the report waits in the advice box, then the week moves on.
+    DuringPause seen;
+    bool pressedLocked = false;
+    WhenReady inPause([&] { return g.game().Form1.AutoAdvance == -1; },
+                      [&] {
+                        seen = look(g);
+                        // Off while the week waits: nothing opens.
+                        buttonIn(&ranch, QStringLiteral("LOAD"))->click();
+                        buttonIn(&ranch, QStringLiteral("リセット"))->click();
+                        pressedLocked = true;
+                      });
+    QVERIFY(g.press(Screen::Form1, "決定"));
+    QVERIFY(inPause.done());
+    QVERIFY(seen.inPause);
+    QVERIFY(!seen.report.isEmpty());
+    QCOMPARE(seen.report, shown(g.game().LastWeek.report));
+    QVERIFY(seen.okShown);
+    QVERIFY(!seen.decideShown);
+    QVERIFY(!seen.loadEnabled);
+    QVERIFY(!seen.resetEnabled);
+    QVERIFY(pressedLocked);
+    QVERIFY(!g.loaded(Screen::FormLoad));
+    QVERIFY(!g.loaded(Screen::Form3));
+
+    QCOMPARE(g.horse().GameTime, week + 1);
+    QCOMPARE(entriesOfWeek(g.horse().TrainingLog, week), 1);
+    QCOMPARE(ranch.labelText("LNokori"), QStringLiteral("199"));
+    QCOMPARE(ranch.labelText("TMain"), shown(g.game().Form1.TMain));
+    QVERIFY(ranch.labelText("TMain") != seen.report);
+    QVERIFY(canPress(&ranch, QStringLiteral("決定")));
+    QVERIFY(!canPress(&ranch, QStringLiteral("OK")));
+    QVERIFY(buttonIn(&ranch, QStringLiteral("LOAD"))->isEnabled());
+    QVERIFY(buttonIn(&ranch, QStringLiteral("リセット"))->isEnabled());
+    ZekraRecord saved = ReadRecord(g.autosave());
+    QCOMPARE(saved.Name, std::string("ハヤテノカゼ"));
+    QCOMPARE(saved.GameTime, week + 1);
+
+    // "OK" in the pause advances the week there, and only once.
+    bool okPressed = false;
+    WhenReady pressOk([&] { return g.game().Form1.AutoAdvance == -1; },
+                      [&] { okPressed = g.press(Screen::Form1, "OK"); });
+    QVERIFY(g.press(Screen::Form1, "決定"));
+    QVERIFY(okPressed);
+    QCOMPARE(g.horse().GameTime, week + 2);
+    QCOMPARE(entriesOfWeek(g.horse().TrainingLog, week + 1), 1);
+    QCOMPARE(entriesOfWeek(g.horse().TrainingLog, week + 2), 0);
+    QCOMPARE(ranch.labelText("LNokori"), QStringLiteral("198"));
+    QVERIFY(canPress(&ranch, QStringLiteral("決定")));
+    QVERIFY(!canPress(&ranch, QStringLiteral("OK")));
+    saved = ReadRecord(g.autosave());
+    QCOMPARE(saved.GameTime, week + 2);
+    QCOMPARE(g.boxes.unexpected(), QStringList());
+  }
+
+  void aRegisteredRaceIsRunAndSettledIntoTheRanch_data() {
+    QTest::addColumn<bool>("quitInTheRace");
+    QTest::newRow("牧場へ after the finish") << false;
+    QTest::newRow("the race's close box in mid-race") << true;
+  }
+
+  void aRegisteredRaceIsRunAndSettledIntoTheRanch() {
+    QFETCH(bool, quitInTheRace);
+    RunningGame g;
+    QSignalSpy ended(&g.app, &app::ZekraApp::ended);
+    g.app.start();
+    QVERIFY(g.makeFoal(QStringLiteral("ハシレコウマ")));
+    const Integer raceWeek = static_cast<Integer>(g.horse().GameTime + 1);
+
+    // "登録", "登録可能" on next week's slot, "出走登録".
+    QVERIFY(g.press(Screen::Form1, "登録"));
+    QPointer<FormRaceMap> table = g.table();
+    QVERIFY(table && table->isVisible());
+    QVERIFY(table->pickButton(0).isVisible());
+    QCOMPARE(table->pickButton(0).text(), QStringLiteral("登録可能"));
+    QString entryTitle;
+    WhenReady onEntry([&] { return g.shows(Screen::Entry); },
+                      [&] {
+                        entryTitle = g.window(Screen::Entry)->windowTitle();
+                        g.press(Screen::Entry, "出走登録");
+                      });
+    table->pickButton(0).click();
+    QVERIFY(onEntry.done());
+    QCOMPARE(entryTitle, QStringLiteral("レース登録"));
+    QCOMPARE(g.horse().EntryWeek, raceWeek);
+    QVERIFY(!g.loaded(Screen::Entry));
+    QVERIFY(table->registeredButton(0).isVisible());
+
+    // "決定": the week advances into the race, which is shown instead of the
+    // ranch and the table.
+    const ZekraRecord before = g.horse();
+    const QString recordBefore = g.ranch()->labelText("LSeiseki");
+    QVERIFY(g.press(Screen::Form1, "決定"));
+    QCOMPARE(g.horse().GameTime, raceWeek);
+    QPointer<FormRace> race = g.race();
+    QVERIFY(race && race->isVisible());
+    QVERIFY(!g.shows(Screen::Form1));
+    QVERIFY(!g.shows(Screen::FormRaceMap));
+    QVERIFY(g.game().Race);
+    QCOMPARE(race->speedSlider().value(), 0);  // full speed
+    QVERIFY(g.press(Screen::FormRace, "出走"));
+
+    if (quitInTheRace) {
+      QVERIFY(test::waitUntil([&] { return g.game().Race && g.game().Race->Tick >= 30; },
+                              kRaceTimeout));
+      g.boxes.answer({QMessageBox::Yes});
+      race->close();
+      QCOMPARE(g.boxes.seen().back().text, QStringLiteral("Zekraを本当に終了しますか？"));
+      QCOMPARE(ended.count(), 1);
+      QVERIFY(g.host().gameOver());
+      QVERIFY(g.host().loadedScreens().empty());
+      // Saved as it stood, the race not settled.
+      const ZekraRecord saved = ReadRecord(g.autosave());
+      QCOMPARE(saved.Name, std::string("ハシレコウマ"));
+      QCOMPARE(saved.GameTime, raceWeek);
+      QCOMPARE(racesRun(saved), racesRun(before));
+      QVERIFY(test::waitUntil(
+          [&] { return race.isNull() && table.isNull() && !g.host().view(Screen::Form1); },
+          kTimeout));
+      QCOMPARE(g.boxes.unexpected(), QStringList());
+      return;
+    }
+
+    QVERIFY(
+        test::waitUntil([&] { return canPress(race, QStringLiteral("牧場へ")); }, kRaceTimeout));
+    QVERIFY(g.press(Screen::FormRace, "牧場へ"));
+
+    // Back on the ranch with the result, the race released.
+    QVERIFY(g.shows(Screen::Form1));
+    QVERIFY(g.shows(Screen::FormRaceMap));
+    QVERIFY(!g.loaded(Screen::FormRace));
+    QVERIFY(!g.game().Race);
+    QVERIFY(test::waitUntil([&] { return race.isNull(); }, kTimeout));
+    const ZekraRecord& after = g.horse();
+    QCOMPARE(racesRun(after), racesRun(before) + 1);
+    QCOMPARE(after.GameTime, raceWeek + 1);
+    QCOMPARE(after.EntryWeek, Integer{-1});
+    QVERIFY(!after.RaceLog.empty());
+    FormMain& ranch = *g.ranch();
+    QVERIFY(ranch.labelText("LSeiseki") != recordBefore);
+    QCOMPARE(ranch.labelText("LSeiseki"), shown(g.game().Form1.LSeiseki));
+    QCOMPARE(ranch.labelText("LMyMoney"), shown(Str(after.Money)));
+    QCOMPARE(ranch.labelText("LNokori"), QString::number(kCareerWeeks - raceWeek - 1));
+    QVERIFY(canPress(&ranch, QStringLiteral("決定")));
+    QVERIFY(!canPress(&ranch, QStringLiteral("OK")));
+    QCOMPARE(table->frame(0).title(),
+             QStringLiteral("今週のレースNo. %1").arg(static_cast<int>(raceWeek + 1)));
+    for (std::size_t index = 0; index < kEntrySlots; ++index) {
+      QVERIFY(!table->registeredButton(index).isVisible());
+    }
+
+    // The weeks go on from there.
+    QVERIFY(g.press(Screen::Form1, "決定"));
+    QCOMPARE(g.horse().GameTime, raceWeek + 2);
+    QCOMPARE(ReadRecord(g.autosave()).GameTime, raceWeek + 2);
+    QCOMPARE(ended.count(), 0);
+    QCOMPARE(g.boxes.unexpected(), QStringList());
+  }
+
+  void theStartUpOffersTheAutosavedHorse_data() {
+    QTest::addColumn<QString>("autosave");  // "horse" or "damaged"
+    QTest::addColumn<bool>("resume");
+    QTest::newRow("はい: the horse") << QStringLiteral("horse") << true;
+    QTest::newRow("いいえ: a new foal") << QStringLiteral("horse") << false;
+    QTest::newRow("a damaged autosave asks nothing") << QStringLiteral("damaged") << false;
+  }
+
+  void theStartUpOffersTheAutosavedHorse() {
+    QFETCH(QString, autosave);
+    QFETCH(bool, resume);
+    RunningGame g;
+    const ZekraRecord earlier = midCareerHorse("ツヅキノウマ", 3000);
+    if (autosave == QStringLiteral("horse")) {
+      g.writeAutosave(earlier);
+      g.boxes.answer({resume ? QMessageBox::Yes : QMessageBox::No});
+    } else {
+      const char damaged[] = {'\x05', '\x00', '\xff', '\xff'};
+      std::ofstream(g.autosave(), std::ios::binary).write(damaged, sizeof damaged);
+    }
+    g.app.start();
+
+    if (autosave == QStringLiteral("horse")) {
+      QCOMPARE(g.boxes.seen().size(), std::size_t{1});
+      const SeenBox& asked = g.boxes.seen().front();
+      QCOMPARE(asked.title, QStringLiteral("前回育成していた馬が残っています！"));
+      QCOMPARE(asked.text, QStringLiteral("前回の続きでツヅキノウマを引き続き育成しますか？"));
+      QCOMPARE(asked.yesText, QStringLiteral("はい"));
+      QCOMPARE(asked.noText, QStringLiteral("いいえ"));
+      QVERIFY(!asked.yesIsDefault);
+    } else {
+      QVERIFY(g.boxes.seen().empty());
+    }
+
+    if (resume) {
+      QVERIFY(g.shows(Screen::Form1));
+      QVERIFY(g.shows(Screen::FormRaceMap));
+      QVERIFY(!g.loaded(Screen::Form3));
+      FormMain& ranch = *g.ranch();
+      QCOMPARE(ranch.labelText("lName"), QStringLiteral("ツヅキノウマ"));
+      QCOMPARE(ranch.labelText("LNokori"), QStringLiteral("150"));
+      QCOMPARE(ranch.labelText("LMyMoney"), QStringLiteral(" 3000"));
+      QCOMPARE(ranch.labelText("TMain"), QStringLiteral("また貴方にあえて嬉しそうです！！"));
+      QVERIFY(canPress(&ranch, QStringLiteral("決定")));
+      // The registration of the earlier session is not kept.
+      QCOMPARE(g.horse().EntryWeek, Integer{-1});
+      QCOMPARE(g.table()->frame(0).title(), QStringLiteral("今週のレースNo. 50"));
+    } else {
+      QVERIFY(g.shows(Screen::Form3));
+      QVERIFY(!g.shows(Screen::Form1));
+      QVERIFY(!g.shows(Screen::FormRaceMap));
+      QVERIFY(canPress(g.window(Screen::Form3), QStringLiteral("初めから")));
+      QCOMPARE(g.horse().GameTime, Integer{0});
+      QVERIFY(g.horse().Name != earlier.Name);
+      if (autosave == QStringLiteral("horse")) {
+        // Nothing is saved over the horse until a new week is.
+        QCOMPARE(ReadRecord(g.autosave()).Name, earlier.Name);
+      }
+      QVERIFY(g.makeFoal(QStringLiteral("アタラシイウマ")));
+      QCOMPARE(g.ranch()->labelText("lName"), QStringLiteral("アタラシイウマ"));
+    }
+    QCOMPARE(g.boxes.unexpected(), QStringList());
+  }
+
+  void aBankruptRanchEndsInANewFoal_data() {
+    QTest::addColumn<bool>("pressOk");
+    QTest::newRow("the pause runs out") << false;
+    QTest::newRow("OK in the pause") << true;
+  }
+
+  void aBankruptRanchEndsInANewFoal() {
+    QFETCH(bool, pressOk);
+    RunningGame g;
+    g.writeAutosave(midCareerHorse("ハサンノウマ", 5));
+    g.boxes.answer({QMessageBox::Yes});
+    g.app.start();
+    QVERIFY(g.shows(Screen::Form1));
+    QVERIFY(QString::fromStdString(g.game().Form1.LCost).trimmed().toInt() > 5);
+
+    QString gameOver;
+    bool okShown = false;
+    bool okPressed = false;
+    WhenReady onGameOver([&] { return g.advice().contains(QStringLiteral("-GAME OVER-")); },
+                         [&] {
+                           gameOver = g.advice();
+                           okShown = canPress(g.window(Screen::Form1), QStringLiteral("OK"));
+                           if (pressOk) okPressed = g.press(Screen::Form1, "OK");
+                         });
+    QVERIFY(g.press(Screen::Form1, "決定"));
+    QVERIFY(onGameOver.done());
+    QVERIFY(gameOver.startsWith(QStringLiteral("破産してしまいました！")));
+    QVERIFY(okShown);
+    QCOMPARE(okPressed, pressOk);
+
+    // The foal screen in place of the ranch, once: the new foal's week has
+    // not been advanced by the pause's end.
+    QVERIFY(g.shows(Screen::Form3));
+    QVERIFY(!g.shows(Screen::Form1));
+    QVERIFY(!g.shows(Screen::FormRaceMap));
+    QVERIFY(canPress(g.window(Screen::Form3), QStringLiteral("初めから")));
+    QCOMPARE(g.horse().GameTime, Integer{0});
+
+    QVERIFY(g.makeFoal(QStringLiteral("サイシュッパツ")));
+    FormMain& ranch = *g.ranch();
+    QVERIFY(ranch.isVisible());
+    QCOMPARE(ranch.labelText("lName"), QStringLiteral("サイシュッパツ"));
+    QCOMPARE(ranch.labelText("LMyMoney"), QStringLiteral(" 1000"));
+    QVERIFY(canPress(&ranch, QStringLiteral("決定")));
+    QVERIFY(!canPress(&ranch, QStringLiteral("OK")));
+    QVERIFY(!ranch.labelText("TMain").contains(QStringLiteral("GAME OVER")));
+    QCOMPARE(g.boxes.unexpected(), QStringList());
+  }
+
+  void quittingFromTheRanchAsksOnce_data() {
+    QTest::addColumn<bool>("tableShown");
+    QTest::newRow("the race table shown") << true;
+    QTest::newRow("the race table hidden") << false;
+  }
+
+  void quittingFromTheRanchAsksOnce() {
+    QFETCH(bool, tableShown);
+    RunningGame g;
+    QSignalSpy ended(&g.app, &app::ZekraApp::ended);
+    g.app.start();
+    QVERIFY(g.makeFoal(QStringLiteral("カエルウマ")));
+    QPointer<FormMain> ranch = g.ranch();
+    QPointer<FormRaceMap> table = g.table();
+    QVERIFY(ranch && table);
+    if (!tableShown) table->close();  // its close box hides it
+    QCOMPARE(table->isVisible(), tableShown);
+    const std::vector<Screen> screens = g.host().loadedScreens();
+
+    g.boxes.answer({QMessageBox::No});
+    ranch->close();
+    QCOMPARE(g.boxes.seen().size(), std::size_t{1});
+    QCOMPARE(g.boxes.seen().back().text, QStringLiteral("Zekraを本当に終了しますか？"));
+    QVERIFY(g.boxes.seen().back().yesIsDefault);
+    QVERIFY(ranch->isVisible());
+    QCOMPARE(table->isVisible(), tableShown);
+    QVERIFY(g.host().loadedScreens() == screens);
+    QCOMPARE(ended.count(), 0);
+    QVERIFY(!g.host().gameOver());
+    QVERIFY(canPress(ranch, QStringLiteral("決定")));
+
+    g.boxes.answer({QMessageBox::Yes});
+    ranch->close();
+    QCOMPARE(g.boxes.seen().size(), std::size_t{2});
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(g.host().gameOver());
+    QVERIFY(g.host().loadedScreens().empty());
+    const ZekraRecord saved = ReadRecord(g.autosave());
+    QCOMPARE(saved.Name, std::string("カエルウマ"));
+    QCOMPARE(saved.GameTime, g.horse().GameTime);
+    QVERIFY(test::waitUntil([&] { return ranch.isNull() && table.isNull(); }, kTimeout));
+    QCOMPARE(g.boxes.unexpected(), QStringList());
+  }
+};
+
+}  // namespace zekra::ui
+
+QTEST_MAIN(zekra::ui::GameAppTest)
+#include "game_app_test.moc"
