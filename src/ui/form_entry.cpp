@@ -39,6 +39,12 @@ FormEntry::FormEntry(Game& game, QtHost& host)
   Text_->setLineWrapMode(QPlainTextEdit::NoWrap);
   Text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The details line up in columns by full-width blanks: a font whose
+  // full-width characters are all one width keeps them in line.
+  QFont columns = Text_->font();
+  columns.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP"),
+                       QStringLiteral("IPAexGothic")});
+  Text_->setFont(columns);
   // Sized for the longest lines (a jump race's distance, the championship's
   // prizes) with room to spare: the ten lines need no scroll bars.
   const QFontMetrics metrics(Text_->font());
