@@ -172,7 +172,21 @@ FormMain::FormMain(Game& game, QtHost& host) : game_(game), host_(host) {
     // A tick that fails shows a message; the ticks meanwhile wait for it.
     if (faceTicking_) return;
     faceTicking_ = true;
-    handle([this] { FaceTimerTick(game_); });
+    bool failed = false;
+    handle([this, &failed] {
+      try {
+        FaceTimerTick(game_);
+      } catch (...) {
+        failed = true;
+        throw;
+      }
+    });
+    // A face that cannot be worked out stands still instead of repeating
+    // its message every tick, until the horse's face changes.
+    if (failed) {
+      Timer2_.stop();
+      stillFace_ = game_.MyZekra.FaceState;
+    }
     faceTicking_ = false;
   });
   connect(PFace_, &FaceView::touched, this, [this] { handle([this] { TouchFace(game_); }); });
@@ -594,6 +608,10 @@ void FormMain::renderOptions(OptionControls<N>& controls, const OptionGroup<N>& 
 
 void FormMain::render() {
   if (unloaded_) return;
+  if (stillFace_ && *stillFace_ != game_.MyZekra.FaceState) {
+    stillFace_.reset();
+    Timer2_.start();
+  }
   const MainScreen& screen = game_.Form1;
   const CareSelection& care = game_.CareSelection;
 

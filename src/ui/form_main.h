@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -91,6 +92,8 @@ class FormMain final : public QWidget, public ScreenView {
   bool unloaded_ = false;
   bool centred_ = false;
   bool faceTicking_ = false;
+  // The face state whose tick failed; the face stands still until it changes.
+  std::optional<Integer> stillFace_;
 
   QMenuBar* menuBar_ = nullptr;
   QAction* mnuBokujyouCreate_ = nullptr;

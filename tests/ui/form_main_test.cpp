@@ -25,6 +25,7 @@
 #include "game/game.h"
 #include "message_boxes.h"
 #include "ranch/advice.h"
+#include "ranch/face.h"
 #include "ranch/main_show.h"
 #include "records/hall_of_fame.h"
 #include "sound/music.h"
@@ -464,6 +465,23 @@ class FormMainTest final : public QObject {
     }
     QCOMPARE(ranch.screen->labelText("SexMark"),
              style == 2 ? QStringLiteral("牝") : QStringLiteral("牡"));
+  }
+
+  // Among the last cases: the second answer it keeps ready for a message
+  // that should not come stays waiting afterwards.
+  void aFaceThatCannotBeWorkedOutStandsStillAfterOneMessage() {
+    ShownRanch ranch;
+    ranch.horse().FaceState = 32767;  // a damaged file: the next frame overflows
+    std::vector<test::SeenBox> seen;
+    test::answerNextBoxes({QMessageBox::Ok, QMessageBox::Ok}, &seen);
+    QVERIFY(test::waitUntil([&] { return seen.size() == 1; }, 5000));
+    QTest::qWait(600);  // four ticks of the face timer
+    QCOMPARE(seen.size(), std::size_t{1});
+    // Touching the face works it out from the mood again, and it moves on.
+    TouchFace(ranch.game);
+    ranch.screen->render();
+    const Integer before = ranch.game.Form1.FacePicture;
+    QVERIFY(test::waitUntil([&] { return ranch.game.Form1.FacePicture != before; }, 5000));
   }
 
   // With ZEKRA_SCREENSHOTS set to a folder, pictures of the screen for a
