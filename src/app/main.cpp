@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -66,8 +67,16 @@ int main(int argc, char** argv) {
                             music.player(zekra::Player::Race));
   // exit, not quit: Qt's quit first closes the windows left, and a close
   // event on a screen is the player's close box with its question.
+  // A message still open (a last save that failed) is read first.
+  std::function<void()> leaveWhenDone = [&] {
+    if (game.host().waiting()) {
+      QTimer::singleShot(50, qApp, leaveWhenDone);
+    } else {
+      QCoreApplication::exit(0);
+    }
+  };
   QObject::connect(&game, &zekra::app::ZekraApp::ended, &application,
-                   [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); });
+                   [&] { QTimer::singleShot(0, qApp, leaveWhenDone); });
   // The start-up asks its question from inside the event loop.
   QTimer::singleShot(0, &game, [&game] { game.start(); });
   QTimer smokeWatch;

@@ -178,8 +178,14 @@ void QtHost::showScreen(Screen screen, ShowMode mode) {
   if (mode == ShowMode::Modeless) {
     // A window shown modally once is modeless again (modality only changes
     // while it is hidden).
-    if (!window.isVisible()) window.setWindowModality(Qt::NonModal);
-    window.show();
+    if (!window.isVisible()) {
+      window.setWindowModality(Qt::NonModal);
+      window.show();
+      return;
+    }
+    // Shown again while open (the race table behind the ranch): to the front.
+    window.raise();
+    window.activateWindow();
     return;
   }
   if (gameOver_) return;

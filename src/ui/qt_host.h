@@ -42,6 +42,8 @@ class QtHost final : public QObject, public Host {
   ScreenView* view(Screen screen) const;
   // The main screen has been unloaded: the game is over.
   bool gameOver() const { return gameOver_; }
+  // A pause, question, message or modal screen is waiting for its end.
+  bool waiting() const { return waiting_ > 0; }
   // Paints every shown screen from its model: after a handler, whose rules
   // may have changed what other screens show, and before the game waits.
   void renderShownScreens();
