@@ -30,9 +30,6 @@ constexpr const char* kUsage =
     "usage: zekra-cli race --seed N --week W [--class C] [--horse FILE] [--draws-file FILE] "
     "[--trace FILE]";
 
-// Far beyond any race the calendar holds; a race still running then is stuck.
-constexpr std::int32_t kTickLimit = 1'000'000;
-
 struct RaceOptions {
   std::optional<std::uint64_t> seed;
   std::optional<Integer> week;
@@ -122,9 +119,9 @@ void raceCommand(const std::vector<std::string>& arguments, std::ostream& out) {
     // The set-up values, before the race changes them.
     entrants = watch.setUpRace(raceOfWeek);
     watch.raceBegins();
+    // The headless run stops a race stuck beyond any the calendar holds.
     finished = RunRaceHeadless(game, [&](const RaceState& running) {
       if (options.traceFile) traceTick(running, trace);
-      if (running.Tick > kTickLimit) throw std::runtime_error("the race did not finish");
     });
     watch.settled();
     if (finished) throwOnSettlementFailure(*finished);

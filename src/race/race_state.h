@@ -22,6 +22,8 @@ using RaceEntrants = std::array<ZekraRecord, kRaceSlots>;
 
 // Colours are written as the game writes them, &HBBGGRR.
 using RaceColour = std::uint32_t;
+// Not a colour of its own: the system's button-face colour.
+inline constexpr RaceColour kButtonFace = 0x8000000F;
 
 struct SpeedBar {
   int width = 0;  // twips, 0..2175

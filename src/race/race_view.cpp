@@ -17,7 +17,6 @@ namespace {
 constexpr RaceColour kStyleBoxDesign = 0xFF;
 constexpr RaceColour kStyleBoxPale = 0xC0C0FF;
 constexpr RaceColour kStyleBoxExtreme = 0xC0FFC0;
-constexpr RaceColour kButtonFace = 0x8000000F;  // the system's button-face colour
 constexpr RaceColour kSand = 6982854;
 constexpr double kTwipsPerPixel = kStripTwipsPerPixel;
 constexpr std::array<RaceColour, 7> kFlashColours = {0xFF8080, 0xFFFF80, 0x80FF80, 0x80FFFF,

@@ -16,7 +16,6 @@ namespace {
 
 constexpr double kStripHeight = 2280;  // markers stand 120..1920 twips down, 240 tall
 constexpr double kLineWidth = 30;
-constexpr RaceColour kButtonFace = 0x8000000F;
 
 // The course overview: the bar's inner area starts 325 twips from the form's
 // left and is 9020 wide, so that with the field marker's 240 twips metre 0

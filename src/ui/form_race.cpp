@@ -283,10 +283,10 @@ void FormRace::render() {
   }
   const RaceState& race = *game_.Race;
   const RaceView& view = race.view;
-  if (courseOf_ == nullptr) {
+  if (!courseDrawn_) {
     // The set-up is done once the screen is first shown: the field and the
     // course stay as they are for the whole race.
-    courseOf_ = &race;
+    courseDrawn_ = true;
     strip_->setField(race.PlayerGate);
     overview_->setCourse(race.RaceDef, view.LHalfM, view.LGoalM);
     setWindowTitle(QStringLiteral("レース　") + QString::fromStdString(view.LDat[2]));

@@ -102,7 +102,7 @@ class FormRace final : public QWidget, public ScreenView {
   QTimer Timer3_;
   QTimer Timer4_;
   std::string commentary_;
-  const RaceState* courseOf_ = nullptr;  // the race the overview was drawn for
+  bool courseDrawn_ = false;  // the field's markers and the overview, once per race
   bool unloaded_ = false;
   bool centred_ = false;
   long long renderNanoseconds_ = 0;

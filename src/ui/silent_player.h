@@ -6,25 +6,18 @@
 
 namespace zekra::ui {
 
-// A player that keeps what it is told and plays nothing: for machines
-// without sound and for tests, which read back what was asked of it.
+// A player that keeps its URL and plays nothing: for tests, which read
+// back what they were pointed at.
 class SilentPlayer final : public MediaPlayer {
  public:
-  void setUrl(const std::string& path) override {
-    url_ = path;
-    playing_ = !path.empty();
-  }
+  void setUrl(const std::string& path) override { url_ = path; }
   const std::string& url() const override { return url_; }
-  void play() override { playing_ = !url_.empty(); }
-  void stop() override { playing_ = false; }
-  void fastReverse() override { ++rewinds_; }
-  bool playing() const { return playing_; }
-  int rewinds() const { return rewinds_; }
+  void play() override {}
+  void stop() override {}
+  void fastReverse() override {}
 
  private:
   std::string url_;
-  bool playing_ = false;
-  int rewinds_ = 0;
 };
 
 }  // namespace zekra::ui

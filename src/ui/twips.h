@@ -6,11 +6,14 @@
 #include <cmath>
 #include <cstdint>
 
+#include "race/race_state.h"
+
 namespace zekra::ui {
 
-// The race screen is laid out in twips, 15 to a device-independent pixel;
-// Qt scales those pixels to the screen by itself.
-inline constexpr double kTwipsPerPixel = 15.0;
+// The race screen is laid out in twips, 15 to a device-independent pixel
+// (the course strip rounds its markers to the same pixels); Qt scales those
+// pixels to the screen by itself.
+inline constexpr double kTwipsPerPixel = kStripTwipsPerPixel;
 
 inline int px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 
