@@ -1,11 +1,13 @@
 #include "ranch/retirement.h"
 
 #include "foal/new_ranch.h"
+#include "game/failure_text.h"
 #include "game/game.h"
 #include "game/pause.h"
 #include "ranch/main_show.h"
 #include "records/hall_of_fame.h"
 #include "sound/music.h"
+#include "state/record_file.h"
 
 namespace zekra {
 
@@ -25,9 +27,18 @@ std::optional<std::size_t> RetireHorse(Game& game) {
   if (!Pause(game, 2.0F, true)) return std::nullopt;
 
   game.host.loadScreen(Screen::FormLegendry);
-  LoadHallOfFame(game);
-  const std::optional<std::size_t> rank = AddMyHorse(game);
-  game.host.showScreen(Screen::FormLegendry, ShowMode::Modal);
+  std::optional<std::size_t> rank;
+  try {
+    LoadHallOfFame(game);
+    rank = AddMyHorse(game);
+    game.host.showScreen(Screen::FormLegendry, ShowMode::Modal);
+  } catch (const RecordFileError& failure) {
+    // The career is over all the same: without this the next advance would
+    // retire the same horse again and fail the same way.
+    game.host.unloadScreen(Screen::FormLegendry);
+    game.host.messageBox(FailureMessage("殿堂入りの記録を書き込めませんでした。", failure),
+                         "Zekra");
+  }
   if (game.Ending) return rank;
 
   NewFoal(game);

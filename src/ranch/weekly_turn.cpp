@@ -5,6 +5,7 @@
 
 #include "calendar/race_table.h"
 #include "foal/new_ranch.h"
+#include "game/failure_text.h"
 #include "game/game.h"
 #include "game/pause.h"
 #include "race/set_up.h"
@@ -41,7 +42,7 @@ void LockTurnButtons(Game& game, bool locked) {
 }
 
 void ShowStopped(Game& game, const std::string& what, const std::exception& failure) {
-  game.host.messageBox(what + "\r\n(" + failure.what() + ")", kTitle);
+  game.host.messageBox(FailureMessage(what, failure), kTitle);
 }
 
 // The race of this week: set up while the race screen loads, then shown
@@ -133,7 +134,8 @@ bool AdvanceSteps(Game& game) {
   try {
     Autosave(game);
   } catch (const RecordFileError& failure) {
-    ShowStopped(game, "オートセーブできませんでした。", failure);
+    game.host.messageBox(std::string("オートセーブできませんでした。\r\n(") + failure.what() + ")",
+                         kTitle);
     return true;
   }
   outcome.autosaved = true;
@@ -166,14 +168,14 @@ void DecideWeek(Game& game) {
       screen.Command1Visible = true;
       if (!Pause(game, 2.0F, true)) return;
     }
-  } catch (const OverflowError& failure) {
-    // The week's care stopped where it overflowed; the player can still
-    // file what there is and go on with "OK".
+  } catch (const std::exception& failure) {
+    // The week's care stopped where it failed (an overflow from a damaged
+    // record, most likely); the player can still file what there is and go
+    // on with "OK", which unlocks the buttons again.
     screen.Command3Visible = false;
     screen.Command1Visible = true;
     screen.AutoAdvance = 0;
-    ShowStopped(game, "今週の調教を最後まで行えませんでした。馬のデータの値が大きすぎます。",
-                failure);
+    ShowStopped(game, "今週の調教を最後まで行えませんでした。", failure);
     return;
   }
   if (screen.AutoAdvance == -1) AdvanceWeek(game);
@@ -185,14 +187,12 @@ void AdvanceWeek(Game& game) {
   LockTurnButtons(game, true);
   try {
     if (!AdvanceSteps(game)) return;
-  } catch (const OverflowError& failure) {
-    // The week stays unsaved; the player chooses the next one.
+  } catch (const std::exception& failure) {
+    // Whatever stopped it, the week stays unsaved and the player chooses
+    // the next one with every button back.
     screen.Command1Visible = false;
     screen.Command3Visible = true;
-    ShowStopped(game,
-                "週を進める途中で止まりました。馬のデータの値が大きすぎます。"
-                "この週はオートセーブしていません。",
-                failure);
+    ShowStopped(game, "週を進める途中で止まりました。この週はオートセーブしていません。", failure);
   }
   LockTurnButtons(game, false);
 }

@@ -23,7 +23,9 @@ QString shownText(const std::string& text) {
   return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-// Ends a modal screen's wait when its window is hidden.
+// Ends a modal screen's wait when the game hides its window. A minimised
+// window is hidden by the window system (a spontaneous hide) but stays
+// open, so the wait goes on.
 class HideWatch final : public QObject {
  public:
   HideWatch(QWidget& window, QEventLoop& loop) : window_(&window), loop_(loop) {
@@ -36,7 +38,9 @@ class HideWatch final : public QObject {
   HideWatch& operator=(const HideWatch&) = delete;
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == window_ && event->type() == QEvent::Hide) loop_.quit();
+    if (watched == window_ && event->type() == QEvent::Hide && !event->spontaneous()) {
+      loop_.quit();
+    }
     return false;
   }
 

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "game/failure_text.h"
 #include "game/game.h"
 #include "ui/qt_host.h"
 
@@ -12,9 +13,11 @@ void RunHandler(QtHost& host, Game& game, const std::function<void()>& handler) 
   try {
     handler();
   } catch (const std::exception& failure) {
-    game.host.messageBox(
-        std::string("思わぬ誤りで処理を続けられませんでした。\r\n(") + failure.what() + ")",
-        "Zekra");
+    game.host.messageBox(FailureMessage("処理を続けられませんでした。", failure), "Zekra");
+  } catch (...) {
+    // Nothing may leave a handler into Qt's event loop, which would end the
+    // program without its last save.
+    game.host.messageBox("処理を続けられませんでした。思わぬ誤りが起きました。", "Zekra");
   }
   host.renderShownScreens();
 }

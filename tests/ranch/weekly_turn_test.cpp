@@ -1,5 +1,6 @@
 #include "ranch/weekly_turn.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -453,6 +454,53 @@ TEST(WeeklyTurn, AnOverflowInTheAdvanceLeavesTheWeekUnsaved) {
   EXPECT_EQ(turn.host.calls()[0].rfind("message 週を進める途中で止まりました。", 0), 0U);
   EXPECT_FALSE(turn.game.LastWeek.autosaved);
   EXPECT_FALSE(std::filesystem::exists(turn.game.paths.autosave()));
+}
+
+TEST(WeeklyTurn, AFailureOtherThanAnOverflowStillGivesTheButtonsBack) {
+  // A generator with no draws left stands for any failure that is not an
+  // overflow: the care's first draw, or the advance's advice in week 51.
+  TurnGame deciding;
+  restWeek(deciding, 49);
+  DecideWeek(deciding.game);
+  EXPECT_TRUE(deciding.game.Form1.Command1Visible);
+  EXPECT_FALSE(deciding.game.Form1.Command3Visible);
+  ASSERT_EQ(deciding.host.calls().size(), 1U);
+  EXPECT_EQ(deciding.host.calls()[0].rfind(
+                "message 今週の調教を最後まで行えませんでした。思わぬ誤りが起きました。", 0),
+            0U)
+      << deciding.host.calls()[0];
+  EXPECT_TRUE(PressOk(deciding.game));  // week 50's advice needs no draw
+  EXPECT_EQ(deciding.horse().GameTime, 50);
+  EXPECT_TRUE(allButtonsOn(deciding.game.Form1));
+
+  TurnGame advancing;
+  restWeek(advancing, 50);
+  advancing.game.Form1.Command3Visible = false;
+  advancing.game.Form1.Command1Visible = true;
+  EXPECT_TRUE(PressOk(advancing.game));
+  EXPECT_TRUE(advancing.game.Form1.Command3Visible);
+  EXPECT_FALSE(advancing.game.Form1.Command1Visible);
+  EXPECT_TRUE(allButtonsOn(advancing.game.Form1));
+  EXPECT_FALSE(advancing.game.LastWeek.autosaved);
+  EXPECT_EQ(advancing.host.calls().back().rfind("message 週を進める途中で止まりました。", 0), 0U);
+}
+
+TEST(WeeklyTurn, AHallOfFameThatCannotBeReadStillEndsTheCareer) {
+  TurnGame turn(plus(restWeekDraws(), {0.15F}));
+  restWeek(turn, 199);
+  std::filesystem::create_directories(turn.game.paths.hallOfFame(0));  // not a record file
+  DecideWeek(turn.game);
+  const Calls& calls = turn.host.calls();
+  const auto message = std::find_if(calls.begin(), calls.end(), [](const std::string& call) {
+    return call.rfind("message 殿堂入りの記録を書き込めませんでした。ファイルを読み書き", 0) == 0;
+  });
+  EXPECT_NE(message, calls.end());
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "show FormLegendry modal"), 0);
+  EXPECT_TRUE(turn.game.LastWeek.retired);
+  EXPECT_EQ(turn.horse().GameTime, 0);  // the next foal
+  EXPECT_TRUE(turn.game.Form1.Command3Visible);
+  EXPECT_TRUE(allButtonsOn(turn.game.Form1));
+  EXPECT_EQ(turn.rng.drawsLeft(), 0U);
 }
 
 TEST(WeeklyTurn, AnAutosaveThatFailsIsReportedAndTheGameGoesOn) {

@@ -194,6 +194,18 @@ class QtHostTest final : public QObject {
     QVERIFY(lastScreen_->isVisible());
     QVERIFY(!lastScreen_->isModal());
     host.hideScreen(Screen::Entry);
+    // Minimised while it waits, it is still open: the wait goes on until the
+    // game hides it.
+    bool minimised = false;
+    QTimer::singleShot(10, [&] {
+      lastScreen_->showMinimized();
+      minimised = true;
+    });
+    QTimer::singleShot(60, [&] { host.hideScreen(Screen::Entry); });
+    const Clock::time_point start = Clock::now();
+    host.showScreen(Screen::Entry, ShowMode::Modal);
+    QVERIFY(minimised);
+    QVERIFY(since(start) >= std::chrono::milliseconds(55));
     // A modal screen without a window returns at once.
     host.showScreen(Screen::FormSave, ShowMode::Modal);
   }
