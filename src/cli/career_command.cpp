@@ -147,7 +147,6 @@ class CareerDriver {
       NextQuestion(game_);
     }
     CreateFoal(game_);
-    HandOverToRanch(game_);
   }
 
   // One decision; true when a race was run and settled.

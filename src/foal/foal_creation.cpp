@@ -178,7 +178,10 @@ void ApplyAnswers(FoalScreen& screen) {
   }
 }
 
-void CreateFoal(Game& game) {
+namespace {
+
+// The foal's starting record from the answers, a luck draw and the dice.
+void RollFoal(Game& game) {
   Rng& rng = game.rng;
   FoalScores& s = game.Form3.Scores;
   ZekraRecord& horse = game.MyZekra;
@@ -239,6 +242,13 @@ void CreateFoal(Game& game) {
   horse.Money = Number::ofInteger(1000);
   horse.EntryWeek = -1;
   horse.FaceState = 3;
+}
+
+}  // namespace
+
+void CreateFoal(Game& game) {
+  RollFoal(game);
+  HandOverToRanch(game);
 }
 
 void HandOverToRanch(Game& game) {

@@ -46,10 +46,11 @@ void ChooseAnswer(FoalScreen& screen, Integer answer);
 void ApplyAnswers(FoalScreen& screen);
 
 // "OK": the foal's starting record from the answers, a luck draw and the
-// dice.
+// dice; then the ranch takes over and the foal screen closes.
 void CreateFoal(Game& game);
 
-// After CreateFoal: the ranch takes over and the foal screen closes.
+// CreateFoal's last step: the ranch shown with the foal's greeting, the race
+// table beside it, the foal screen unloaded.
 void HandOverToRanch(Game& game);
 
 }  // namespace zekra

@@ -16,6 +16,7 @@
 #include "sound/music.h"
 #include "state/number.h"
 #include "state/record_file.h"
+#include "state/rng.h"
 #include "training/care_catalogue.h"
 #include "training/care_menus.h"
 #include "training/training_log.h"
@@ -168,6 +169,8 @@ void DecideWeek(Game& game) {
       screen.Command1Visible = true;
       if (!Pause(game, 2.0F, true)) return;
     }
+  } catch (const DrawsExhausted&) {
+    throw;  // a scripted run that ran out of draws is void, not a failed week
   } catch (const std::exception& failure) {
     // The week's care stopped where it failed (an overflow from a damaged
     // record, most likely); the player can still file what there is and go
@@ -187,6 +190,8 @@ void AdvanceWeek(Game& game) {
   LockTurnButtons(game, true);
   try {
     if (!AdvanceSteps(game)) return;
+  } catch (const DrawsExhausted&) {
+    throw;
   } catch (const std::exception& failure) {
     // Whatever stopped it, the week stays unsaved and the player chooses
     // the next one with every button back.

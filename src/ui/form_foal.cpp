@@ -321,13 +321,7 @@ QWidget* FormFoal::buildQuestionPage() {
   });
   connect(Command1_, &QPushButton::clicked, this,
           [this] { handle([this] { NextQuestion(game_); }); });
-  // "OK" creates the foal and the ranch takes it over at once.
-  connect(COk_, &QPushButton::clicked, this, [this] {
-    handle([this] {
-      CreateFoal(game_);
-      HandOverToRanch(game_);
-    });
-  });
+  connect(COk_, &QPushButton::clicked, this, [this] { handle([this] { CreateFoal(game_); }); });
   return page;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -457,26 +458,29 @@ TEST(WeeklyTurn, AnOverflowInTheAdvanceLeavesTheWeekUnsaved) {
 }
 
 TEST(WeeklyTurn, AFailureOtherThanAnOverflowStillGivesTheButtonsBack) {
-  // A generator with no draws left stands for any failure that is not an
-  // overflow: the care's first draw, or the advance's advice in week 51.
-  TurnGame deciding;
+  // Any failure will do: here the host fails in the report's pause, or in the
+  // farewell's first pause inside the advance.
+  const auto failing = [] { return std::runtime_error("the screen went away"); };
+  TurnGame deciding(restWeekDraws());
   restWeek(deciding, 49);
+  deciding.host.duringPauses([&]() -> bool { throw failing(); });
   DecideWeek(deciding.game);
   EXPECT_TRUE(deciding.game.Form1.Command1Visible);
   EXPECT_FALSE(deciding.game.Form1.Command3Visible);
-  ASSERT_EQ(deciding.host.calls().size(), 1U);
-  EXPECT_EQ(deciding.host.calls()[0].rfind(
-                "message 今週の調教を最後まで行えませんでした。思わぬ誤りが起きました。", 0),
-            0U)
-      << deciding.host.calls()[0];
+  ASSERT_EQ(deciding.host.calls().size(), 2U);
+  EXPECT_EQ(deciding.host.calls()[1],
+            "message 今週の調教を最後まで行えませんでした。思わぬ誤りが起きました。\r\n(the "
+            "screen went away) [Zekra]");
+  deciding.host.duringPauses([] { return false; });
   EXPECT_TRUE(PressOk(deciding.game));  // week 50's advice needs no draw
   EXPECT_EQ(deciding.horse().GameTime, 50);
   EXPECT_TRUE(allButtonsOn(deciding.game.Form1));
 
   TurnGame advancing;
-  restWeek(advancing, 50);
+  restWeek(advancing, 199);
   advancing.game.Form1.Command3Visible = false;
   advancing.game.Form1.Command1Visible = true;
+  advancing.host.duringPauses([&]() -> bool { throw failing(); });
   EXPECT_TRUE(PressOk(advancing.game));
   EXPECT_TRUE(advancing.game.Form1.Command3Visible);
   EXPECT_FALSE(advancing.game.Form1.Command1Visible);
