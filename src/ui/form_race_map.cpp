@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <string>
 
 #include "calendar/race_table.h"
@@ -27,6 +28,7 @@ constexpr std::array<std::size_t, kPagingCaptions.size()> kPagingOrder = {3, 1, 
 
 // Wide enough for the longest race name of the calendar in the title font.
 constexpr const char* kWidestName = "ＷＷＷＷＷＷＷ";
+constexpr const char* kWidestCaption = "３週後のレースNo. 888";
 
 const QColor kFixedTextColour(70, 70, 80);
 const QColor kNoEntryColour(120, 120, 128);
@@ -57,6 +59,15 @@ FormRaceMap::FormRaceMap(Game& game, QtHost& host) : game_(game), host_(host) {
   auto* weeks = new QHBoxLayout;
   weeks->setSpacing(8);
   for (std::size_t slot = 0; slot < kRaceTableSlots; ++slot) weeks->addWidget(buildSlot(slot), 1);
+  // Every frame as wide as the widest caption any week can give it, so the
+  // table keeps its size and the paging buttons stay under the mouse.
+  int frameWidth = 0;
+  for (const SlotControls& controls : slots_) {
+    controls.FRace->setTitle(QString::fromUtf8(kWidestCaption));
+    frameWidth = std::max(frameWidth, controls.FRace->minimumSizeHint().width());
+    controls.FRace->setTitle({});
+  }
+  for (const SlotControls& controls : slots_) controls.FRace->setMinimumWidth(frameWidth);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(10, 10, 10, 10);

@@ -167,7 +167,11 @@ class FormRaceMapTest final : public QObject {
   void pagingMovesTheWeeks() {
     ShownTable shown;
     FormRaceMap& table = shown.table();
+    // The table keeps its size whatever the weeks' names and captions, so the
+    // paging buttons stay where they were pressed.
+    const QSize size = table.sizeHint();
     for (int press = 0; press < 4; ++press) table.pagingButton(0).click();  // 1週後
+    QCOMPARE(table.sizeHint(), size);
     QCOMPARE(shown.game.ViewWeek, Integer{14});
     QCOMPARE(table.frame(0).title(), QStringLiteral("No. 14"));
     QCOMPARE(table.frame(0).palette().color(QPalette::Window), QColor(224, 224, 224));
@@ -179,6 +183,7 @@ class FormRaceMapTest final : public QObject {
     table.pagingButton(3).click();  // 3週前
     QCOMPARE(shown.game.ViewWeek, Integer{11});
     QCOMPARE(table.frame(0).title(), QStringLiteral("１週後のレースNo. 11"));
+    QCOMPARE(table.sizeHint(), size);
     table.pagingButton(3).click();
     table.pagingButton(1).click();  // 1週前
     QCOMPARE(shown.game.ViewWeek, Integer{7});
