@@ -5,7 +5,6 @@
 #include <QWidget>
 #include <QWindow>
 #include <fstream>
-#include <functional>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -13,6 +12,7 @@
 
 #include "app/zekra_app.h"
 #include "sound_sdl/sdl_music.h"
+#include "ui/game_folders.h"
 #include "ui/japanese.h"
 #include "ui/qt_host.h"
 #include "ui/screen_view.h"
@@ -67,16 +67,8 @@ int main(int argc, char** argv) {
                             music.player(zekra::Player::Race));
   // exit, not quit: Qt's quit first closes the windows left, and a close
   // event on a screen is the player's close box with its question.
-  // A message still open (a last save that failed) is read first.
-  std::function<void()> leaveWhenDone = [&] {
-    if (game.host().waiting()) {
-      QTimer::singleShot(50, qApp, leaveWhenDone);
-    } else {
-      QCoreApplication::exit(0);
-    }
-  };
   QObject::connect(&game, &zekra::app::ZekraApp::ended, &application,
-                   [&] { QTimer::singleShot(0, qApp, leaveWhenDone); });
+                   [] { QCoreApplication::exit(0); });
   // The start-up asks its question from inside the event loop.
   QTimer::singleShot(0, &game, [&game] { game.start(); });
   QTimer smokeWatch;
@@ -86,8 +78,10 @@ int main(int argc, char** argv) {
       if (!shown) return;
       smokeWatch.stop();
       std::cout << "zekra: " << shown->windowTitle().toStdString() << " shown after "
-                << sinceLaunch.elapsed() << " ms, " << residentKibibytes() / 1024 << " MiB resident"
-                << std::endl;
+                << sinceLaunch.elapsed() << " ms, " << residentKibibytes() / 1024
+                << " MiB resident\n"
+                << "zekra: music " << game.game().paths.soundFolder.string() << "\n"
+                << "zekra: manual " << zekra::ui::FindManual().string() << std::endl;
       QCoreApplication::exit(0);
     });
     smokeWatch.start(5);

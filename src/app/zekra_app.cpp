@@ -1,5 +1,6 @@
 #include "app/zekra_app.h"
 
+#include <QTimer>
 #include <charconv>
 #include <stdexcept>
 
@@ -12,6 +13,8 @@
 namespace zekra::app {
 
 namespace {
+
+constexpr int kLookAgainMs = 20;
 
 template <typename Number>
 Number parseNumber(const std::string& text, const std::string& what, Number low, Number high) {
@@ -63,10 +66,21 @@ ZekraApp::ZekraApp(const AppOptions& options, MediaPlayer& ranchPlayer, MediaPla
   game_ = std::make_unique<Game>(*rng_, *host_, paths);
   host_->setPauseScale(options.pauseScale);
   ui::RegisterGameScreens(*host_, *game_);
-  connect(host_.get(), &ui::QtHost::gameEnded, this, &ZekraApp::ended);
+  // Looked at once the handler that ended the game has returned: its
+  // message about a failed last save may still follow.
+  connect(host_.get(), &ui::QtHost::gameEnded, this,
+          [this] { QTimer::singleShot(0, this, &ZekraApp::endOnceNothingWaits); });
 }
 
 ZekraApp::~ZekraApp() = default;
+
+void ZekraApp::endOnceNothingWaits() {
+  if (host_->waiting()) {
+    QTimer::singleShot(kLookAgainMs, this, &ZekraApp::endOnceNothingWaits);
+    return;
+  }
+  emit ended();
+}
 
 void ZekraApp::start() {
   ui::RunHandler(*host_, *game_, [this] { StartUp(*game_); });

@@ -38,7 +38,8 @@ AppOptions ParseAppOptions(const std::vector<std::string>& arguments);
 
 // The game with its windows: the generator, the Qt host with every screen,
 // the music, and the game itself. `start` runs the start-up; the program
-// should end when `ended` is emitted (the main screen has unloaded).
+// should end when `ended` is emitted: the main screen has unloaded and no
+// message is left open (a last save that failed is read first).
 class ZekraApp final : public QObject {
   Q_OBJECT
 
@@ -56,6 +57,8 @@ class ZekraApp final : public QObject {
   void ended();
 
  private:
+  void endOnceNothingWaits();
+
   std::unique_ptr<SeededRng> rng_;
   std::unique_ptr<ui::QtHost> host_;
   std::unique_ptr<Game> game_;

@@ -9,7 +9,7 @@ namespace {
 
 std::filesystem::path installedData() {
   const std::filesystem::path program = QCoreApplication::applicationDirPath().toStdString();
-  return program / ".." / "share" / "zekra";
+  return program / ZEKRA_DATA_FROM_PROGRAM;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -386,8 +387,8 @@ class GameAppTest final : public QObject {
       g.boxes.answer({QMessageBox::Yes});
       race->close();
       QCOMPARE(g.boxes.seen().back().text, QStringLiteral("Zekraを本当に終了しますか？"));
-      QCOMPARE(ended.count(), 1);
       QVERIFY(g.host().gameOver());
+      QVERIFY(test::waitUntil([&] { return ended.count() == 1; }, kTimeout));
       QVERIFY(g.host().loadedScreens().empty());
       // Saved as it stood, the race not settled.
       const ZekraRecord saved = ReadRecord(g.autosave());
@@ -584,14 +585,35 @@ class GameAppTest final : public QObject {
     g.boxes.answer({QMessageBox::Yes});
     ranch->close();
     QCOMPARE(g.boxes.seen().size(), std::size_t{2});
-    QCOMPARE(ended.count(), 1);
     QVERIFY(g.host().gameOver());
+    QVERIFY(test::waitUntil([&] { return ended.count() == 1; }, kTimeout));
     QVERIFY(g.host().loadedScreens().empty());
     const ZekraRecord saved = ReadRecord(g.autosave());
     QCOMPARE(saved.Name, std::string("カエルウマ"));
     QCOMPARE(saved.GameTime, g.horse().GameTime);
     QVERIFY(test::waitUntil([&] { return ranch.isNull() && table.isNull(); }, kTimeout));
     QCOMPARE(g.boxes.unexpected(), QStringList());
+  }
+
+  void aLastSaveThatFailsIsShownBeforeTheProgramEnds() {
+    RunningGame g;
+    std::optional<std::size_t> boxesWhenEnded;
+    QObject::connect(&g.app, &app::ZekraApp::ended, &g.app,
+                     [&] { boxesWhenEnded = g.boxes.seen().size(); });
+    g.app.start();
+    QVERIFY(g.makeFoal(QStringLiteral("カキコメズ")));
+    // The data folder becomes a plain file: log.dat cannot be written in it.
+    const std::filesystem::path blocked = g.game().paths.dataFolder / "blocked";
+    std::ofstream(blocked) << "not a folder";
+    g.game().paths.dataFolder = blocked;
+
+    g.boxes.answer({QMessageBox::Yes, QMessageBox::Ok});
+    g.ranch()->close();
+    QVERIFY(g.host().gameOver());
+    QVERIFY(test::waitUntil([&] { return boxesWhenEnded.has_value(); }, kTimeout));
+    QCOMPARE(g.boxes.seen().size(), std::size_t{2});
+    QVERIFY(g.boxes.seen()[1].text.contains(QStringLiteral("ファイルを読み書きできませんでした")));
+    QCOMPARE(*boxesWhenEnded, std::size_t{2});  // both boxes answered first
   }
 };
 

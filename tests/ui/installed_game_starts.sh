@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The installed game finds its own music and manual and shows its first
+# screen: installs the build into a temporary prefix and starts it with
+# --smoke. Usage: installed_game_starts.sh BUILD_DIR
+set -euo pipefail
+build=$1
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+prefix=$root/usr
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+[ -x "$prefix/bin/zekra" ] || fail "no bin/zekra"
+[ -x "$prefix/bin/zekra-cli" ] || fail "no bin/zekra-cli"
+for piece in bgm1.mid fan1.mid start.mp3; do
+  [ -s "$prefix/share/zekra/Sound/$piece" ] || fail "no share/zekra/Sound/$piece"
+done
+[ -s "$prefix/share/zekra/manual/index.html" ] || fail "no manual"
+for picture in $(grep -o 'images/[a-z0-9-]*\.png' "$prefix/share/zekra/manual/index.html" | sort -u); do
+  [ -s "$prefix/share/zekra/manual/$picture" ] || fail "the manual's $picture is not installed"
+done
+
+out=$(timeout 60 "$prefix/bin/zekra" --smoke --data "$root/data")
+echo "$out"
+grep -Eq '^zekra: .+ shown after [0-9]+ ms, [0-9]+ MiB resident$' <<<"$out" ||
+  fail "no first screen reported"
+grep -Fxq "zekra: music $prefix/share/zekra/Sound" <<<"$out" ||
+  fail "the installed game does not play its installed music"
+grep -Fxq "zekra: manual $prefix/share/zekra/manual/index.html" <<<"$out" ||
+  fail "the installed game does not open its installed manual"
+echo "installed and started"
