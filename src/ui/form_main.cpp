@@ -469,6 +469,9 @@ QWidget* FormMain::buildCarePanel() {
     // Both stand at the same place, one at a time.
     turn->addWidget(button, 0, 0);
   }
+  // "OK" appears where "決定" was: the second half of a double-click on
+  // "決定" must not skip the report it brought.
+  Command1_->installEventFilter(this);
   decide->addLayout(turn);
   layout->addLayout(decide);
   return panel;
@@ -717,8 +720,14 @@ void FormMain::closeEvent(QCloseEvent* event) {
   handle([this] { CloseMainScreen(game_); });
 }
 
+bool FormMain::eventFilter(QObject* watched, QEvent* event) {
+  return watched == Command1_ && event->type() == QEvent::MouseButtonDblClick;
+}
+
 void FormMain::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  // A held Enter would decide and skip week after week unseen.
+  if (enter && event->isAutoRepeat()) return;
   if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
     for (QPushButton* turn : {Command1_, Command3_}) {
       if (turn->isVisibleTo(this) && turn->isEnabled()) {

@@ -60,6 +60,7 @@ class FormMain final : public QWidget, public ScreenView {
   void closeEvent(QCloseEvent* event) override;
   // Enter presses "決定" or "OK", whichever is shown.
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:

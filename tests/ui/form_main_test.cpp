@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
@@ -178,9 +180,11 @@ class FormMainTest final : public QObject {
 
   void theScreenFitsASmallDesktop() {
     ShownRanch ranch;
-    const QSize needed = ranch.screen->minimumSizeHint().expandedTo(ranch.screen->minimumSize());
-    QVERIFY2(needed.width() <= 1280 && needed.height() <= 700,
-             qPrintable(QStringLiteral("%1×%2").arg(needed.width()).arg(needed.height())));
+    // The size it opens at, within 1366×768 less a title bar and a panel.
+    const QSize opens = ranch.screen->sizeHint().expandedTo(ranch.screen->minimumSize());
+    QVERIFY2(opens.width() <= 1340 && opens.height() <= 700,
+             qPrintable(QStringLiteral("%1×%2").arg(opens.width()).arg(opens.height())));
+    QCOMPARE(ranch.screen->size(), opens);
   }
 
   void aClickedOptionRunsItsRuleAndTheRulesChoicesArePaintedOnly() {
@@ -292,6 +296,31 @@ class FormMainTest final : public QObject {
     QCOMPARE(entriesOfWeek(ranch.horse().TrainingLog, kWeek + 1), 0);
     QCOMPARE(ranch.game.Form1.AutoAdvance, 0);
     QVERIFY(screen.button("Command3").isVisible());
+  }
+
+  void aDoubleClickOrAHeldEnterDoesNotSkipTheReport() {
+    ShownRanch ranch;
+    ranch.host.setPauseScale(0.25);
+    FormMain& screen = *ranch.screen;
+    bool stillWaiting = false;
+    QTimer::singleShot(20, &screen, [&] {
+      // The second half of a double-click on "決定" lands on "OK".
+      QPushButton& ok = screen.button("Command1");
+      const QPointF at = QRectF(ok.rect()).center();
+      QMouseEvent second(QEvent::MouseButtonDblClick, at, ok.mapToGlobal(at), Qt::LeftButton,
+                         Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(&ok, &second);
+      QMouseEvent release(QEvent::MouseButtonRelease, at, ok.mapToGlobal(at), Qt::LeftButton,
+                          Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(&ok, &release);
+      QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+      QApplication::sendEvent(&screen, &held);
+      stillWaiting = ranch.game.Form1.AutoAdvance == -1;
+    });
+    screen.button("Command3").click();
+    QVERIFY(stillWaiting);
+    QCOMPARE(ranch.horse().GameTime, kWeek + 1);
+    QCOMPARE(entriesOfWeek(ranch.horse().TrainingLog, kWeek + 1), 0);
   }
 
   void theFaceCyclesItsPicturesAndFollowsTheMood() {
