@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -194,6 +195,12 @@ void QtHost::showScreen(Screen screen, ShowMode mode) {
   }
   if (gameOver_) return;
   window.setWindowModality(Qt::ApplicationModal);
+  // Belongs to the window it was opened from, so the window manager keeps
+  // it above that one and places it there.
+  if (QWidget* opener = QApplication::activeWindow(); opener && opener != &window) {
+    window.winId();
+    if (window.windowHandle()) window.windowHandle()->setTransientParent(opener->windowHandle());
+  }
   window.show();
   window.raise();
   window.activateWindow();

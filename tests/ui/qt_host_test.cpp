@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <chrono>
 #include <memory>
 
@@ -208,6 +209,23 @@ class QtHostTest final : public QObject {
     QVERIFY(since(start) >= std::chrono::milliseconds(55));
     // A modal screen without a window returns at once.
     host.showScreen(Screen::FormSave, ShowMode::Modal);
+  }
+
+  void aModalScreenBelongsToTheWindowItWasOpenedFrom() {
+    QtHost host(ranch_, race_);
+    registerCounting(host, Screen::FormRaceMap);
+    host.showScreen(Screen::FormRaceMap, ShowMode::Modeless);
+    QPointer<CountingScreen> opener = lastScreen_;
+    opener->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(opener));
+    registerCounting(host, Screen::Entry);
+    QWindow* parent = nullptr;
+    QTimer::singleShot(10, [&] {
+      parent = lastScreen_->windowHandle()->transientParent();
+      host.hideScreen(Screen::Entry);
+    });
+    host.showScreen(Screen::Entry, ShowMode::Modal);
+    QCOMPARE(parent, opener->windowHandle());
   }
 
   void thePlayersAreTheOnesGiven() {
