@@ -13,6 +13,7 @@
 #include <exception>
 #include <utility>
 
+#include "game/failure_text.h"
 #include "game/game.h"
 #include "race/commentary.h"
 #include "race/race_state.h"
@@ -212,7 +213,7 @@ void FormRace::handle(Handler&& handler) {
     // Quitting fails only in the last save; the game ends all the same.
     const char* what =
         game_.Ending ? "終了の前に馬を保存できませんでした。" : "レースを続けられません。";
-    game_.host.messageBox(std::string(what) + "\r\n(" + failure.what() + ")", "Zekra");
+    game_.host.messageBox(FailureMessage(what, failure), "Zekra");
     render();
   }
 }
