@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStackedLayout>
@@ -26,6 +25,7 @@
 #include "ui/foal_pictures.h"
 #include "ui/game_folders.h"
 #include "ui/screen_handler.h"
+#include "ui/window_placement.h"
 
 namespace zekra::ui {
 
@@ -406,12 +406,7 @@ void FormFoal::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (centred_) return;
   centred_ = true;
-  // Centred on the display with its frame, once it has one.
-  if (const QScreen* shownOn = screen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(shownOn->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  CentreOnScreen(*this);
 }
 
 void FormFoal::closeEvent(QCloseEvent* event) {

@@ -17,7 +17,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -41,6 +40,7 @@
 #include "ui/qt_host.h"
 #include "ui/screen_handler.h"
 #include "ui/widget_colours.h"
+#include "ui/window_placement.h"
 
 namespace zekra::ui {
 
@@ -707,12 +707,7 @@ void FormMain::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (centred_) return;
   centred_ = true;
-  // Centred with its frame, once the window system has given it one.
-  if (const QScreen* shownOn = screen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(shownOn->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  CentreOnScreen(*this);
 }
 
 void FormMain::closeEvent(QCloseEvent* event) {

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -14,6 +13,7 @@
 #include "game/game.h"
 #include "ui/foal_pictures.h"
 #include "ui/screen_handler.h"
+#include "ui/window_placement.h"
 
 namespace zekra::ui {
 
@@ -149,11 +149,7 @@ void FormNewGame::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (centred_) return;
   centred_ = true;
-  if (const QScreen* shownOn = screen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(shownOn->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  CentreOnScreen(*this);
 }
 
 }  // namespace zekra::ui

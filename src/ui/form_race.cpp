@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QSlider>
@@ -24,6 +23,7 @@
 #include "ui/course_views.h"
 #include "ui/race_card_view.h"
 #include "ui/twips.h"
+#include "ui/window_placement.h"
 
 namespace zekra::ui {
 
@@ -333,12 +333,7 @@ void FormRace::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (centred_) return;
   centred_ = true;
-  // Centred with its frame, once the window system has given it one.
-  if (const QScreen* shownOn = screen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(shownOn->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  CentreOnScreen(*this);
 }
 
 void FormRace::closeEvent(QCloseEvent* event) {
