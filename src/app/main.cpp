@@ -12,6 +12,7 @@
 
 #include "app/zekra_app.h"
 #include "sound_sdl/sdl_music.h"
+#include "ui/app_icon.h"
 #include "ui/game_folders.h"
 #include "ui/japanese.h"
 #include "ui/qt_host.h"
@@ -47,6 +48,9 @@ int main(int argc, char** argv) {
   sinceLaunch.start();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zekra"));
+  // Ties the windows to the menu entry, and so to its icon, on Wayland.
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.zekra.Zekra"));
+  QApplication::setWindowIcon(zekra::ui::AppIcon());
   std::vector<std::string> arguments;
   const QStringList given = QApplication::arguments();
   for (qsizetype i = 1; i < given.size(); ++i) arguments.push_back(given[i].toStdString());

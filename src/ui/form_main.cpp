@@ -7,13 +7,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,6 +33,7 @@
 #include "training/facilities.h"
 #include "training/special_abilities.h"
 #include "training/training_log.h"
+#include "ui/app_icon.h"
 #include "ui/face_pictures.h"
 #include "ui/qt_host.h"
 #include "ui/screen_handler.h"
@@ -132,13 +130,7 @@ QString indexedName(const char* name, std::size_t index) {
 FormMain::FormMain(Game& game, QtHost& host) : game_(game), host_(host) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Zekra"));
-  QPixmap icon(64, 64);
-  icon.fill(Qt::transparent);
-  {
-    QPainter painter(&icon);
-    PaintFace(painter, QRectF(icon.rect()), 1);
-  }
-  setWindowIcon(QIcon(icon));
+  setWindowIcon(AppIcon());
 
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(10, 6, 10, 10);

@@ -21,6 +21,24 @@ for picture in $(grep -o 'images/[a-z0-9-]*\.png' "$prefix/share/zekra/manual/in
   [ -s "$prefix/share/zekra/manual/$picture" ] || fail "the manual's $picture is not installed"
 done
 
+# A desktop program: its menu entry, its icon at every size, its AppStream
+# description, each valid.
+desktop=$prefix/share/applications/io.zekra.Zekra.desktop
+metainfo=$prefix/share/metainfo/io.zekra.Zekra.metainfo.xml
+[ -s "$desktop" ] || fail "no menu entry"
+[ -s "$metainfo" ] || fail "no AppStream metainfo"
+desktop-file-validate "$desktop" || fail "the menu entry is not valid"
+appstreamcli validate --no-net "$metainfo" >/dev/null || fail "the metainfo is not valid"
+grep -q "^Exec=zekra$" "$desktop" || fail "the menu entry does not start zekra"
+grep -q "^Icon=zekra$" "$desktop" || fail "the menu entry has not the game's icon"
+for side in 16 22 24 32 48 64 128 256 512; do
+  icon=$prefix/share/icons/hicolor/${side}x${side}/apps/zekra.png
+  [ -s "$icon" ] || fail "no ${side}px icon"
+  # PNG header: width and height as big-endian words at bytes 16 and 20.
+  size=$(od -A n -t u1 -j 16 -N 8 "$icon" | awk '{print $3*256+$4 "x" $7*256+$8}')
+  [ "$size" = "${side}x${side}" ] || fail "the ${side}px icon is $size"
+done
+
 out=$(timeout 60 "$prefix/bin/zekra" --smoke --data "$root/data")
 echo "$out"
 grep -Eq '^zekra: .+ shown after [0-9]+ ms, [0-9]+ MiB resident$' <<<"$out" ||
