@@ -6,6 +6,7 @@
 #include "ui/form_foal.h"
 #include "ui/form_main.h"
 #include "ui/form_new_game.h"
+#include "ui/form_options.h"
 #include "ui/form_race.h"
 #include "ui/form_race_map.h"
 #include "ui/qt_host.h"
@@ -24,6 +25,8 @@ void RegisterGameScreens(QtHost& host, Game& game) {
                       [&game, &host] { return std::make_unique<FormFoal>(game, host); });
   host.registerScreen(Screen::FormNewGame,
                       [&game, &host] { return std::make_unique<FormNewGame>(game, host); });
+  host.registerScreen(Screen::frmOptions,
+                      [&game, &host] { return std::make_unique<FormOptions>(game, host); });
 }
 
 }  // namespace zekra::ui
