@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -18,6 +17,7 @@
 #include "training/special_abilities.h"
 #include "ui/screen_handler.h"
 #include "ui/widget_colours.h"
+#include "ui/window_placement.h"
 
 namespace zekra::ui {
 
@@ -338,13 +338,7 @@ void FormOptions::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (centred_) return;
   centred_ = true;
-  // Centred with its frame once per load, once the window system has given
-  // it one.
-  if (const QScreen* shownOn = screen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(shownOn->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  CentreOnScreen(*this);  // once per load
 }
 
 bool FormOptions::eventFilter(QObject* watched, QEvent* event) {
