@@ -480,7 +480,7 @@ class FormSlotsTest final : public QObject {
     QCOMPARE(g.boxes.unexpected(), QStringList());
   }
 
-  void aSavedStallTurnsRedAndItsButtonsStayOffUntilTheScreenCloses() {
+  void aSavedStallShowsItsNewHorseInRedAndTheNextFoalFollows() {
     SlotRanch g;
     g.boxes.answer({QMessageBox::Ok});
     bool savedShownRed = false;
