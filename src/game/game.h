@@ -20,6 +20,7 @@
 #include "state/zekra_record.h"
 #include "training/abilities_screen.h"
 #include "training/care_selection.h"
+#include "training/training_record_screen.h"
 
 namespace zekra {
 
@@ -56,6 +57,8 @@ class Game {
   Integer SlotLoaded = 0;
   // The race record screen, which may stay open beside the main screen.
   RaceRecordScreen FormRaceLog;
+  // The training record window, which may stay open beside the main screen.
+  TrainingRecordScreen Dialog;
   // The race of this week, from its set-up in the weekly turn until the race
   // screen closes.
   std::optional<RaceState> Race;

@@ -1,5 +1,8 @@
 #include "training/training_log.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "game/game.h"
 #include "state/number.h"
 
@@ -13,7 +16,19 @@ std::string AddTrainingLogEntry(ZekraRecord& horse, const std::string& report) {
 
 void OpenTrainingRecord(Game& game) {
   if (!game.Form1.CommandLogEnabled) return;
-  game.host.showScreen(Screen::Dialog, ShowMode::Modeless);
+  Host& host = game.host;
+  const std::vector<Screen> loaded = host.loadedScreens();
+  // A window left open beside the ranch keeps what it shows until "更新".
+  if (std::find(loaded.begin(), loaded.end(), Screen::Dialog) == loaded.end()) {
+    host.loadScreen(Screen::Dialog);
+    game.Dialog = TrainingRecordScreen{};
+    RefreshTrainingRecord(game);
+  }
+  host.showScreen(Screen::Dialog, ShowMode::Modeless);
 }
+
+void RefreshTrainingRecord(Game& game) { game.Dialog.TextLog = game.MyZekra.TrainingLog; }
+
+void CloseTrainingRecord(Game& game) { game.host.unloadScreen(Screen::Dialog); }
 
 }  // namespace zekra

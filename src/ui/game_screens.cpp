@@ -9,7 +9,9 @@
 #include "ui/form_options.h"
 #include "ui/form_race.h"
 #include "ui/form_race_map.h"
+#include "ui/form_slots.h"
 #include "ui/qt_host.h"
+#include "ui/training_record_dialog.h"
 
 namespace zekra::ui {
 
@@ -27,6 +29,15 @@ void RegisterGameScreens(QtHost& host, Game& game) {
                       [&game, &host] { return std::make_unique<FormNewGame>(game, host); });
   host.registerScreen(Screen::frmOptions,
                       [&game, &host] { return std::make_unique<FormOptions>(game, host); });
+  host.registerScreen(Screen::FormSave, [&game, &host] {
+    return std::make_unique<FormSlots>(game, host, Screen::FormSave);
+  });
+  host.registerScreen(Screen::FormLoad, [&game, &host] {
+    return std::make_unique<FormSlots>(game, host, Screen::FormLoad);
+  });
+  host.registerScreen(Screen::Dialog, [&game, &host] {
+    return std::make_unique<TrainingRecordDialog>(game, host);
+  });
 }
 
 }  // namespace zekra::ui

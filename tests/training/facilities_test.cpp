@@ -204,8 +204,8 @@ TEST(RecordButtons, TheTrainingRecordOpensBesideTheRanchOnlyWhenComplete) {
     week.horse().Facilities.Recorder = recorder;
     RefreshRecordButtons(week.game);
     OpenTrainingRecord(week.game);
-    EXPECT_EQ(week.host.calls(), recorder == 2 ? std::vector<std::string>{"show Dialog modeless"}
-                                               : std::vector<std::string>{})
+    const std::vector<std::string> opened = {"load Dialog", "show Dialog modeless"};
+    EXPECT_EQ(week.host.calls(), recorder == 2 ? opened : std::vector<std::string>{})
         << "recorder " << recorder;
   }
 }

@@ -1,5 +1,6 @@
 #include "training/weekly_care.h"
 
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -123,6 +124,37 @@ TEST(TrainingLog, NewestEntryFirstUnderTheEndingWeek) {
             " 5 週目\r\nC\r\n"
             " 0 週目\r\nB\r\nb\r\n"
             "-1 週目\r\nA\r\n");
+}
+
+TEST(TrainingLog, TheRecordWindowShowsTheLogAsOfItsLoadOrItsRefresh) {
+  ScriptedGame week;
+  ZekraRecord& h = week.horse();
+  week.game.Form1.CommandLogEnabled = true;
+  h.GameTime = 1;
+  AddTrainingLogEntry(h, "A");
+  week.game.Dialog.TextLog = "an earlier horse's log";
+  OpenTrainingRecord(week.game);
+  EXPECT_EQ(week.game.Dialog.TextLog, " 1 週目\r\nA\r\n");
+
+  // A week played while the window is open shows only after "更新"; the
+  // button on the ranch brings the open window forward as it is.
+  h.GameTime = 2;
+  AddTrainingLogEntry(h, "B");
+  week.host.clearCalls();
+  OpenTrainingRecord(week.game);
+  EXPECT_EQ(week.host.calls(), std::vector<std::string>{"show Dialog modeless"});
+  EXPECT_EQ(week.game.Dialog.TextLog, " 1 週目\r\nA\r\n");
+  RefreshTrainingRecord(week.game);
+  EXPECT_EQ(week.game.Dialog.TextLog, h.TrainingLog);
+
+  // Closed, it is gone; the next opening reads the log anew.
+  h.GameTime = 3;
+  AddTrainingLogEntry(h, "C");
+  week.host.clearCalls();
+  CloseTrainingRecord(week.game);
+  EXPECT_EQ(week.host.calls(), std::vector<std::string>{"unload Dialog"});
+  OpenTrainingRecord(week.game);
+  EXPECT_EQ(week.game.Dialog.TextLog, h.TrainingLog);
 }
 
 }  // namespace
