@@ -4,9 +4,11 @@
 
 #include "ui/form_entry.h"
 #include "ui/form_foal.h"
+#include "ui/form_legendry.h"
 #include "ui/form_main.h"
 #include "ui/form_new_game.h"
 #include "ui/form_race.h"
+#include "ui/form_race_log.h"
 #include "ui/form_race_map.h"
 #include "ui/qt_host.h"
 
@@ -24,6 +26,10 @@ void RegisterGameScreens(QtHost& host, Game& game) {
                       [&game, &host] { return std::make_unique<FormFoal>(game, host); });
   host.registerScreen(Screen::FormNewGame,
                       [&game, &host] { return std::make_unique<FormNewGame>(game, host); });
+  host.registerScreen(Screen::FormRaceLog,
+                      [&game, &host] { return std::make_unique<FormRaceLog>(game, host); });
+  host.registerScreen(Screen::FormLegendry,
+                      [&game, &host] { return std::make_unique<FormLegendry>(game, host); });
 }
 
 }  // namespace zekra::ui
