@@ -118,6 +118,8 @@ void OpenHallOfFame(Game& game) {
   PlayTrack(game, track::kFarewell);
 }
 
+void CloseHallOfFame(Game& game) { game.host.unloadScreen(Screen::FormLegendry); }
+
 void HallOfFameFaceTick(Game& game) {
   HallOfFameScreen& screen = game.FormLegendry;
   screen.FacePicture = NextFaceOffset(screen.FaceStep);

@@ -31,6 +31,10 @@ void LoadHallOfFame(Game& game);
 // file and shown modally; once the player closes it the farewell music plays.
 void OpenHallOfFame(Game& game);
 
+// "閉じる", and the window's close box: the screen is unloaded, so the next
+// opening reads the nine files afresh.
+void CloseHallOfFame(Game& game);
+
 // Timer1, every 150 ms: the face shows the pictures 1, 2, 3, 2 in turn.
 void HallOfFameFaceTick(Game& game);
 

@@ -78,6 +78,8 @@ void OpenRaceRecord(Game& game) {
   host.showScreen(Screen::FormRaceLog, ShowMode::Modeless);
 }
 
+void CloseRaceRecord(Game& game) { game.host.unloadScreen(Screen::FormRaceLog); }
+
 void ShowRaceRecord(Game& game) {
   const ZekraRecord& horse = game.MyZekra;
   RaceRecordScreen& screen = game.FormRaceLog;

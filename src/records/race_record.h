@@ -27,6 +27,10 @@ void ShowRaceRecord(Game& game);
 // waiting. Nothing while the button is off.
 void OpenRaceRecord(Game& game);
 
+// "閉じる", and the window's close box: the screen is unloaded, so the next
+// "出走記録" fills it afresh from the horse as it is then.
+void CloseRaceRecord(Game& game);
+
 // Timer1, every 100 ms: one step of the pulse, and the titles of the complete
 // crowns take its grey.
 void TitlePulseTick(Game& game);

@@ -441,6 +441,185 @@ void PaintFace(QPainter& painter, const QRectF& area, int picture) {
   painter.restore();
 }
 
+namespace {
+
+// The hall of honour: a night-blue room, beams of light from above that sway
+// from picture to picture, and the red carpet.
+void paintHall(QPainter& painter, int frame) {
+  static constexpr std::array<double, 3> kSway = {-5.0, 0.0, 5.0};
+  QRadialGradient hall(QPointF(50, 34), 78);
+  hall.setColorAt(0, QColor(0x4C, 0x3E, 0x90));
+  hall.setColorAt(1, QColor(0x15, 0x17, 0x3A));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(hall);
+  painter.drawRoundedRect(QRectF(0, 0, kBoard, kBoard), 14, 14);
+
+  painter.save();
+  painter.translate(50, -12);
+  painter.rotate(kSway[static_cast<std::size_t>(frame)]);
+  for (const double angle : {-36.0, -13.0, 13.0, 36.0}) {
+    painter.save();
+    painter.rotate(angle);
+    QLinearGradient beam(QPointF(0, 0), QPointF(0, 125));
+    beam.setColorAt(0, QColor(0xFF, 0xF1, 0xB8, 170));
+    beam.setColorAt(1, QColor(0xFF, 0xF1, 0xB8, 0));
+    QPainterPath path;
+    path.moveTo(-2, 0);
+    path.lineTo(2, 0);
+    path.lineTo(16, 125);
+    path.lineTo(-16, 125);
+    path.closeSubpath();
+    painter.setBrush(beam);
+    painter.drawPath(path);
+    painter.restore();
+  }
+  painter.restore();
+
+  painter.setBrush(QColor(0x9A, 0x1E, 0x30));
+  painter.drawEllipse(QPointF(50, 106), 64, 18);
+}
+
+// The winner's laurel, hung round the neck and rising beside the head.
+void paintLaurel(QPainter& painter) {
+  constexpr double kPi = 3.14159265358979323846;
+  const QPointF centre(50, 60);
+  constexpr double kRadius = 37;
+  const auto at = [&centre](double side, double degrees) {
+    const double a = degrees * kPi / 180.0;
+    return centre + QPointF(side * kRadius * std::sin(a), kRadius * std::cos(a));
+  };
+  const QColor vein(0x93, 0x66, 0x08);
+  for (const double side : {-1.0, 1.0}) {
+    QPainterPath branch;
+    branch.moveTo(at(side, 6));
+    for (double degrees = 12; degrees <= 128; degrees += 6) branch.lineTo(at(side, degrees));
+    painter.setPen(QPen(vein, 1.3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(branch);
+
+    for (double degrees = 14; degrees <= 126; degrees += 10) {
+      const double a = degrees * kPi / 180.0;
+      // A pair of leaves at each step along the branch, one leaning out and
+      // one in, pointing up the branch.
+      const double along = std::atan2(-std::sin(a), side * std::cos(a)) * 180.0 / kPi;
+      for (const double lean : {34.0, -34.0}) {
+        painter.save();
+        painter.translate(at(side, degrees));
+        painter.rotate(along + lean * side);
+        QLinearGradient gold(QPointF(0, -3), QPointF(0, 3));
+        gold.setColorAt(0, QColor(0xFF, 0xE2, 0x7A));
+        gold.setColorAt(1, QColor(0xD8, 0x9E, 0x1A));
+        painter.setPen(QPen(vein, 0.6));
+        painter.setBrush(gold);
+        painter.drawEllipse(QPointF(4.2, 0), 4.8, 2.1);
+        painter.restore();
+      }
+    }
+  }
+  // The ribbon that ties it under the chin.
+  painter.setPen(QPen(QColor(0x7A, 0x10, 0x20), 0.6));
+  painter.setBrush(QColor(0xD8, 0x30, 0x44));
+  for (const double side : {-1.0, 1.0}) {
+    QPainterPath tail;
+    tail.moveTo(50, 96);
+    tail.lineTo(50 + side * 6, 100);
+    tail.lineTo(50 + side * 3, 100);
+    tail.closeSubpath();
+    painter.drawPath(tail);
+  }
+  painter.drawEllipse(QPointF(50, 96), 2.4, 2.0);
+}
+
+// A small golden crown resting on the forelock, a jewel glinting in turn.
+void paintCrown(QPainter& painter, int frame) {
+  QPainterPath crown;
+  crown.moveTo(40.5, 17);
+  crown.lineTo(39, 7);
+  crown.lineTo(44.5, 11.5);
+  crown.lineTo(50, 3.5);
+  crown.lineTo(55.5, 11.5);
+  crown.lineTo(61, 7);
+  crown.lineTo(59.5, 17);
+  crown.closeSubpath();
+  QLinearGradient gold(QPointF(0, 4), QPointF(0, 17));
+  gold.setColorAt(0, QColor(0xFF, 0xE8, 0x8A));
+  gold.setColorAt(1, QColor(0xE0, 0xA4, 0x1C));
+  painter.setPen(QPen(QColor(0x8A, 0x5E, 0x08), 0.9));
+  painter.setBrush(gold);
+  painter.drawPath(crown);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0xFF, 0xF4, 0xC0));
+  painter.drawRect(QRectF(40.5, 14.2, 19, 1.6));
+  painter.setBrush(QColor(0xD0, 0x24, 0x3C));
+  painter.drawEllipse(QPointF(50, 11.6), 1.8, 1.8);
+  painter.setBrush(QColor(0x2E, 0x7C, 0xE0));
+  painter.drawEllipse(QPointF(44.6, 13.2), 1.1, 1.1);
+  painter.drawEllipse(QPointF(55.4, 13.2), 1.1, 1.1);
+  static constexpr std::array<QPointF, 3> kTips = {QPointF(39, 7), QPointF(50, 3.5),
+                                                   QPointF(61, 7)};
+  paintSparkle(painter, kTips[static_cast<std::size_t>(frame)], 3.2);
+}
+
+}  // namespace
+
+void PaintLegendFace(QPainter& painter, const QRectF& area, int picture) {
+  if (picture < 1 || picture > 3) picture = 1;
+  const int frame = picture - 1;
+  const auto f = static_cast<std::size_t>(frame);
+  static constexpr std::array<double, 3> kLift = {0.0, -1.6, -3.0};
+  static constexpr std::array<double, 3> kTilt = {-1.5, 0.0, 1.5};
+  static constexpr std::array<double, 3> kEars = {6.0, 2.0, 6.0};
+
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  const double side = std::min(area.width(), area.height());
+  painter.translate(area.center() - QPointF(side / 2, side / 2));
+  painter.scale(side / kBoard, side / kBoard);
+  QPainterPath board;
+  board.addRoundedRect(QRectF(0, 0, kBoard, kBoard), 14, 14);
+  painter.setClipPath(board);
+
+  paintHall(painter, frame);
+  paintNeck(painter);
+  paintLaurel(painter);
+
+  painter.save();
+  painter.translate(50, 96);
+  painter.rotate(kTilt[f]);
+  painter.translate(-50, -96 + 4 + kLift[f]);
+  paintEar(painter, -1, kEars[f]);
+  paintEar(painter, 1, kEars[f]);
+  paintHead(painter);
+  paintForelock(painter, kTilt[f]);
+  paintCrown(painter, frame);
+  const QPointF leftEye(39, 47);
+  const QPointF rightEye(61, 47);
+  if (frame == 2) {
+    // A proud wink.
+    paintOpenEye(painter, leftEye, 0);
+    paintSmilingEye(painter, rightEye);
+  } else {
+    paintOpenEye(painter, leftEye, frame == 0 ? -0.8 : 0.8);
+    paintOpenEye(painter, rightEye, frame == 0 ? -0.8 : 0.8);
+  }
+  paintCheeks(painter);
+  paintNostrils(painter);
+  paintMouth(painter, Mood::Cheerful, frame);
+  painter.restore();
+
+  static constexpr std::array<double, 3> kTwinkle = {1.0, 0.55, 1.25};
+  paintSparkle(painter, QPointF(13, 22), 5.0 * kTwinkle[f]);
+  paintSparkle(painter, QPointF(88, 18), 4.0 * kTwinkle[2 - f]);
+  paintSparkle(painter, QPointF(90, 58), 3.0 * kTwinkle[(f + 1) % 3]);
+  paintSparkle(painter, QPointF(9, 64), 3.4 * kTwinkle[(f + 2) % 3]);
+
+  painter.setClipping(false);
+  painter.setPen(QPen(QColor(0xC8, 0x9A, 0x2A), 1.6));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRoundedRect(QRectF(0.8, 0.8, kBoard - 1.6, kBoard - 1.6), 14, 14);
+  painter.restore();
+}
+
 FaceView::FaceView(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("PFace"));
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -466,6 +645,22 @@ void FaceView::mousePressEvent(QMouseEvent* event) {
 void FaceView::mouseMoveEvent(QMouseEvent* event) {
   // Without mouse tracking, moves arrive only while a button is held.
   if (event->buttons() != Qt::NoButton) emit touched();
+}
+
+LegendFaceView::LegendFaceView(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("PFace"));
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void LegendFaceView::setPicture(int picture) {
+  if (picture == picture_) return;
+  picture_ = picture;
+  update();
+}
+
+void LegendFaceView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  PaintLegendFace(painter, QRectF(rect()), picture_);
 }
 
 }  // namespace zekra::ui

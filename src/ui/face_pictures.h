@@ -14,6 +14,11 @@ namespace zekra::ui {
 // centred in `area`.
 void PaintFace(QPainter& painter, const QRectF& area, int picture);
 
+// The three pictures of the hall of fame's champion, drawn by code: the
+// horse crowned in a laurel wreath under the lights, shown 1, 2, 3, 2 in
+// turn. Any other number paints the first.
+void PaintLegendFace(QPainter& painter, const QRectF& area, int picture);
+
 // The picture box of an animated face: it shows one of the nine pictures
 // and tells when the player presses on it or moves over it with a button
 // held.
@@ -39,6 +44,25 @@ class FaceView final : public QWidget {
 
  private:
   int picture_ = 0;
+};
+
+// The hall of fame's face: one of the champion's three pictures.
+class LegendFaceView final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit LegendFaceView(QWidget* parent = nullptr);
+
+  int picture() const { return picture_; }
+  void setPicture(int picture);
+
+  QSize sizeHint() const override { return {128, 128}; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int picture_ = 1;
 };
 
 }  // namespace zekra::ui

@@ -4,10 +4,12 @@
 
 #include "ui/form_entry.h"
 #include "ui/form_foal.h"
+#include "ui/form_legendry.h"
 #include "ui/form_main.h"
 #include "ui/form_new_game.h"
 #include "ui/form_options.h"
 #include "ui/form_race.h"
+#include "ui/form_race_log.h"
 #include "ui/form_race_map.h"
 #include "ui/form_slots.h"
 #include "ui/qt_host.h"
@@ -38,6 +40,10 @@ void RegisterGameScreens(QtHost& host, Game& game) {
   host.registerScreen(Screen::Dialog, [&game, &host] {
     return std::make_unique<TrainingRecordDialog>(game, host);
   });
+  host.registerScreen(Screen::FormRaceLog,
+                      [&game, &host] { return std::make_unique<FormRaceLog>(game, host); });
+  host.registerScreen(Screen::FormLegendry,
+                      [&game, &host] { return std::make_unique<FormLegendry>(game, host); });
 }
 
 }  // namespace zekra::ui

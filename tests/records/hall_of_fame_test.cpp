@@ -322,6 +322,21 @@ TEST_F(HallOfFame, TheRanchButtonShowsTheFilledHallModallyThenPlaysTheFarewell) 
                                       "ranch url " + MusicPath(game, track::kFarewell)}));
 }
 
+TEST_F(HallOfFame, ClosedTheHallReadsItsFilesAgainWhenNextOpened) {
+  seed({legend("甲", 9000)});
+  OpenHallOfFame(game);
+  EXPECT_EQ(game.FormLegendry.rows[1].lName, "未登録");
+
+  CloseHallOfFame(game);
+  seed({legend("甲", 9000), legend("乙", 5000)});
+  host.clearCalls();
+  OpenHallOfFame(game);
+  EXPECT_EQ(game.FormLegendry.rows[1].lName, "乙");
+  EXPECT_EQ(host.calls(),
+            (std::vector<std::string>{"load FormLegendry", "show FormLegendry modal",
+                                      "ranch url " + MusicPath(game, track::kFarewell)}));
+}
+
 TEST_F(HallOfFame, QuittingWhileTheHallIsShownPlaysNothingAfterIt) {
   host.whileModal([&](Screen) { game.Ending = true; });
   OpenHallOfFame(game);

@@ -192,6 +192,14 @@ TEST_F(RaceRecord, TheRanchButtonLoadsOnceAndShowsBesideTheRanch) {
   OpenRaceRecord(game);
   EXPECT_EQ(host.calls(), std::vector<std::string>{"show FormRaceLog modeless"});
   EXPECT_EQ(screen().TextLog, "第1週 新馬戦 2着\n");
+
+  // Closed, it opens again on the horse as it is now.
+  host.clearCalls();
+  CloseRaceRecord(game);
+  OpenRaceRecord(game);
+  EXPECT_EQ(host.calls(), (std::vector<std::string>{"unload FormRaceLog", "load FormRaceLog",
+                                                    "show FormRaceLog modeless"}));
+  EXPECT_EQ(screen().TextLog, horse().RaceLog);
 }
 
 }  // namespace

@@ -31,10 +31,13 @@
 #include "game/game.h"
 #include "message_boxes.h"
 #include "screen_finder.h"
+#include "sound/music.h"
 #include "state/number.h"
 #include "state/record_file.h"
+#include "ui/form_legendry.h"
 #include "ui/form_main.h"
 #include "ui/form_race.h"
+#include "ui/form_race_log.h"
 #include "ui/form_race_map.h"
 #include "ui/japanese.h"
 #include "ui/qt_host.h"
@@ -548,6 +551,104 @@ class GameAppTest final : public QObject {
     QVERIFY(canPress(&ranch, QStringLiteral("決定")));
     QVERIFY(!canPress(&ranch, QStringLiteral("OK")));
     QVERIFY(!ranch.labelText("TMain").contains(QStringLiteral("GAME OVER")));
+    QCOMPARE(g.boxes.unexpected(), QStringList());
+  }
+
+  void theCareerEndsInTheHallOfFameAndANewFoal() {
+    RunningGame g;
+    // The hall already holds a richer horse and a poorer one.
+    std::filesystem::create_directories(g.game().paths.slotFolder());
+    ZekraRecord richer;
+    richer.Name = "ハヤブサ";
+    richer.Prize = Number::ofWhole(91000);
+    ZekraRecord poorer;
+    poorer.Name = "ツバメ";
+    poorer.Prize = Number::ofWhole(3000);
+    WriteRecord(g.game().paths.hallOfFame(0), richer);
+    WriteRecord(g.game().paths.hallOfFame(1), poorer);
+    // A horse in its last week, with races behind it and its records kept.
+    ZekraRecord veteran = midCareerHorse("イダイナウマ", 5000);
+    veteran.GameTime = 199;
+    veteran.WeeksLeft = 1;
+    veteran.EntryWeek = -1;
+    veteran.Prize = Number::ofWhole(7000);
+    veteran.Firsts = 2;
+    veteran.Unplaced = 1;
+    veteran.RaceLog = "第150週\r\nＧⅢ函館記念 1着\r\n獲得賞金額 3500万\r\n\r\n";
+    veteran.Facilities.Recorder = 1;
+    g.writeAutosave(veteran);
+    g.boxes.answer({QMessageBox::Yes});
+    g.app.start();
+    QVERIFY(g.shows(Screen::Form1));
+
+    // "出走記録": the record opens beside the ranch, which stays in use.
+    QVERIFY(g.press(Screen::Form1, "出走記録"));
+    auto* record = dynamic_cast<FormRaceLog*>(g.host().view(Screen::FormRaceLog));
+    QVERIFY(record && record->isVisible());
+    QVERIFY(!record->isModal());
+    QCOMPARE(record->labelText("TextLog"), shown(veteran.RaceLog));
+    QCOMPARE(record->labelText("LRentai"), QStringLiteral("66"));
+    QVERIFY(canPress(g.window(Screen::Form1), QStringLiteral("決定")));
+    QVERIFY(g.press(Screen::FormRaceLog, "閉じる"));
+    QVERIFY(!g.loaded(Screen::FormRaceLog));
+
+    // "決定" ends the career: the farewell in the report box, then the hall.
+    QStringList advice;
+    QTimer watch;
+    watch.setInterval(1);
+    QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
+      if (advice.isEmpty() || advice.back() != g.advice()) advice << g.advice();
+    });
+    watch.start();
+    QStringList hallNames;
+    bool hallModal = false;
+    QString adviceInHall;
+    WhenReady inHall([&] { return g.shows(Screen::FormLegendry); },
+                     [&] {
+                       auto* hall =
+                           dynamic_cast<FormLegendry*>(g.host().view(Screen::FormLegendry));
+                       hallModal = hall->windowModality() == Qt::ApplicationModal;
+                       for (std::size_t row = 0; row < 4; ++row) {
+                         hallNames << hall->rowText(row, "lName");
+                       }
+                       adviceInHall = g.advice();
+                       g.press(Screen::FormLegendry, "閉じる");
+                     });
+    QVERIFY(g.press(Screen::Form1, "決定"));
+    watch.stop();
+    QVERIFY(inHall.done());
+    const QString farewell = QStringLiteral("今日でイダイナウマは引退する事になりました。\n");
+    QVERIFY(advice.contains(farewell));
+    QCOMPARE(adviceInHall, farewell + QStringLiteral("お疲れ様でした。"));
+    QVERIFY(advice.indexOf(farewell) < advice.indexOf(adviceInHall));
+    QVERIFY(hallModal);
+    QCOMPARE(hallNames, (QStringList{QStringLiteral("ハヤブサ"), QStringLiteral("イダイナウマ"),
+                                     QStringLiteral("ツバメ"), QStringLiteral("未登録")}));
+
+    // Then the next foal; the hall keeps the horse in its files.
+    QVERIFY(!g.loaded(Screen::FormLegendry));
+    QVERIFY(g.shows(Screen::Form3));
+    QVERIFY(!g.shows(Screen::Form1));
+    QVERIFY(canPress(g.window(Screen::Form3), QStringLiteral("初めから")));
+    QCOMPARE(g.ranchPlayer.url(), MusicPath(g.game(), track::kTitle));
+    QCOMPARE(ReadRecord(g.game().paths.hallOfFame(1)).Name, std::string("イダイナウマ"));
+    QCOMPARE(ReadRecord(g.game().paths.hallOfFame(2)).Name, std::string("ツバメ"));
+
+    // "歴代" on the new foal's ranch shows it again, then the farewell plays.
+    QVERIFY(g.makeFoal(QStringLiteral("ツギノホシ")));
+    QString rankTwo;
+    WhenReady inHallAgain([&] { return g.shows(Screen::FormLegendry); },
+                          [&] {
+                            auto* hall =
+                                dynamic_cast<FormLegendry*>(g.host().view(Screen::FormLegendry));
+                            rankTwo = hall->rowText(1, "lName");
+                            g.press(Screen::FormLegendry, "閉じる");
+                          });
+    QVERIFY(g.press(Screen::Form1, "歴代"));
+    QVERIFY(inHallAgain.done());
+    QCOMPARE(rankTwo, QStringLiteral("イダイナウマ"));
+    QVERIFY(!g.loaded(Screen::FormLegendry));
+    QCOMPARE(g.ranchPlayer.url(), MusicPath(g.game(), track::kFarewell));
     QCOMPARE(g.boxes.unexpected(), QStringList());
   }
 
