@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <string>
@@ -20,6 +19,7 @@
 #include "ui/face_pictures.h"
 #include "ui/qt_host.h"
 #include "ui/screen_handler.h"
+#include "ui/window_placement.h"
 
 namespace zekra::ui {
 
@@ -318,11 +318,7 @@ void FormLegendry::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (centred_) return;
   centred_ = true;
-  if (const QScreen* shownOn = screen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(shownOn->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  CentreOnScreen(*this);
 }
 
 void FormLegendry::closeEvent(QCloseEvent* event) {

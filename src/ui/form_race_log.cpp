@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -18,6 +17,7 @@
 #include "ui/qt_host.h"
 #include "ui/screen_handler.h"
 #include "ui/widget_colours.h"
+#include "ui/window_placement.h"
 
 namespace zekra::ui {
 
@@ -282,11 +282,7 @@ void FormRaceLog::showEvent(QShowEvent* event) {
   centred_ = true;
   // Centred with its frame when it opens; the player may then move it beside
   // the ranch, and "更新" leaves it there.
-  if (const QScreen* shownOn = screen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(shownOn->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  CentreOnScreen(*this);
 }
 
 void FormRaceLog::closeEvent(QCloseEvent* event) {

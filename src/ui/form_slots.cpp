@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -19,6 +18,7 @@
 #include "ranch/stable_slots.h"
 #include "ui/face_pictures.h"
 #include "ui/screen_handler.h"
+#include "ui/window_placement.h"
 
 namespace zekra::ui {
 
@@ -346,11 +346,7 @@ void FormSlots::showEvent(QShowEvent* event) {
     }
   }
   first->setFocus();
-  if (const QScreen* shownOn = screen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(shownOn->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  CentreOnScreen(*this);
 }
 
 QPushButton& FormSlots::slotButton(int k) const {

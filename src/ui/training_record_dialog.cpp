@@ -6,7 +6,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QSyntaxHighlighter>
@@ -16,6 +15,7 @@
 #include "game/game.h"
 #include "training/training_log.h"
 #include "ui/screen_handler.h"
+#include "ui/window_placement.h"
 
 namespace zekra::ui {
 
@@ -165,11 +165,7 @@ void TrainingRecordDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (centred_) return;
   centred_ = true;
-  if (const QScreen* shownOn = screen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(shownOn->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  CentreOnScreen(*this);
 }
 
 }  // namespace zekra::ui
