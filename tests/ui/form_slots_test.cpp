@@ -34,6 +34,7 @@
 #include "foal/foal_screen.h"
 #include "game/game.h"
 #include "ranch/main_show.h"
+#include "running_game.h"
 #include "screen_finder.h"
 #include "state/number.h"
 #include "state/record_file.h"
@@ -50,14 +51,15 @@ namespace {
 
 using test::buttonIn;
 using test::canPress;
+using test::MessageBoxes;
+using test::RunningGame;
+using test::shown;
+using test::typeInto;
+using test::WhenReady;
 using test::windowOf;
 
-constexpr std::uint64_t kSeed = 5;
+constexpr std::uint64_t kSeed = test::kGameSeed;
 constexpr int kTimeout = 10'000;  // ms
-
-QString shown(const std::string& text) {
-  return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
 
 ZekraRecord horseNamed(const std::string& name, Integer week, std::int32_t prize) {
   ZekraRecord horse = cli::FoalOfSeed(kSeed);
@@ -69,76 +71,6 @@ ZekraRecord horseNamed(const std::string& name, Integer week, std::int32_t prize
   horse.Money = Number::ofDouble(5000);
   return horse;
 }
-
-// Answers the game's message boxes from inside their own loops: those a test
-// expects with the buttons it gave, in turn; any other with "いいえ" or "OK",
-// noted as unexpected, so a stray box fails the test instead of hanging it.
-class MessageBoxes {
- public:
-  MessageBoxes() {
-    poll_.setInterval(2);
-    QObject::connect(&poll_, &QTimer::timeout, &poll_, [this] { look(); });
-    poll_.start();
-  }
-
-  void answer(std::initializer_list<QMessageBox::StandardButton> buttons) {
-    answers_.insert(answers_.end(), buttons.begin(), buttons.end());
-  }
-  // The texts of the boxes shown, in turn.
-  const QStringList& seen() const { return seen_; }
-  const QStringList& unexpected() const { return unexpected_; }
-  static bool boxShown() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    return box && box->isVisible();
-  }
-
- private:
-  void look() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible() || box == answered_.data()) return;
-    answered_ = box;
-    seen_ << box->text();
-    QMessageBox::StandardButton button = QMessageBox::NoButton;
-    if (answers_.empty()) {
-      unexpected_ << box->text();
-      button = box->button(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
-    } else {
-      button = answers_.front();
-      answers_.pop_front();
-    }
-    box->button(button)->click();
-  }
-
-  QTimer poll_;
-  QPointer<QMessageBox> answered_;
-  std::deque<QMessageBox::StandardButton> answers_;
-  QStringList seen_;
-  QStringList unexpected_;
-};
-
-// Runs `action` once `ready` holds, from inside whatever wait of the game is
-// running then: how the player clicks on a modal screen or during a pause.
-class WhenReady {
- public:
-  WhenReady(std::function<bool()> ready, std::function<void()> action)
-      : ready_(std::move(ready)), action_(std::move(action)) {
-    poll_.setInterval(1);
-    QObject::connect(&poll_, &QTimer::timeout, &poll_, [this] {
-      if (!ready_()) return;
-      poll_.stop();
-      done_ = true;
-      action_();
-    });
-    poll_.start();
-  }
-  bool done() const { return done_; }
-
- private:
-  QTimer poll_;
-  std::function<bool()> ready_;
-  std::function<void()> action_;
-  bool done_ = false;
-};
 
 // The ranch with every real screen, a horse in care in mid-career and the
 // stable's folder ready, as start-up leaves it.
@@ -213,91 +145,6 @@ QString shownLog(const std::string& log) {
   while (text.endsWith(QLatin1Char('\n'))) text.chop(1);
   return text;
 }
-
-// Japanese comes into the name box through the input method, which commits
-// what the player composed.
-void typeInto(QLineEdit& box, const QString& text) {
-  QInputMethodEvent commit;
-  commit.setCommitString(text);
-  QApplication::sendEvent(&box, &commit);
-}
-
-// The real app on a data folder of its own, with a fixed seed and short
-// pauses.
-struct RunningGame {
-  RunningGame() : app(options(), ranchPlayer, racePlayer) {}
-
-  app::AppOptions options() const {
-    app::AppOptions chosen;
-    chosen.seed = kSeed;
-    chosen.data = std::filesystem::path(data.path().toStdString());
-    chosen.pauseScale = 0.02;
-    return chosen;
-  }
-
-  Game& game() { return app.game(); }
-  QtHost& host() { return app.host(); }
-  QWidget* window(Screen screen) { return windowOf(host(), screen); }
-  bool shows(Screen screen) {
-    QWidget* found = window(screen);
-    return found && found->isVisible();
-  }
-  bool loaded(Screen screen) {
-    const std::vector<Screen> screens = host().loadedScreens();
-    return std::find(screens.begin(), screens.end(), screen) != screens.end();
-  }
-  FormMain* ranch() { return dynamic_cast<FormMain*>(host().view(Screen::Form1)); }
-  bool press(Screen screen, const QString& caption) {
-    QWidget* shownWindow = window(screen);
-    if (!canPress(shownWindow, caption)) return false;
-    buttonIn(shownWindow, caption)->click();
-    return true;
-  }
-  std::string stabled(int k) { return ReadRecord(game().paths.slot(k)).Name; }
-
-  // The title page's "初めから", the name, "次へ" through the questions, "OK".
-  bool makeFoal(const QString& name) {
-    if (!press(Screen::Form3, QStringLiteral("初めから"))) return false;
-    auto* nameBox = window(Screen::Form3)->findChild<QLineEdit*>(QStringLiteral("TName"));
-    if (!nameBox || !nameBox->isVisible()) return false;
-    typeInto(*nameBox, name);
-    int pages = 0;
-    while (pages <= kQuestionCount && press(Screen::Form3, QStringLiteral("次へ"))) ++pages;
-    return press(Screen::Form3, QStringLiteral("OK"));
-  }
-
-  // The slot screen's button k, pressed once the screen is up, from inside
-  // its modal wait; `opening` is the click that shows it. Returns what the
-  // screen showed of its stalls, "name|money|time|enabled" each.
-  QStringList pickStall(Screen screen, int k, const std::function<void()>& opening) {
-    QStringList stalls;
-    WhenReady onScreen([&] { return shows(screen); },
-                       [&] {
-                         auto& form = dynamic_cast<FormSlots&>(*host().view(screen));
-                         for (int slot = 0; slot < kStableSlots; ++slot) {
-                           stalls << QStringLiteral("%1|%2|%3|%4")
-                                         .arg(form.labelText("LZekraName", slot),
-                                              form.labelText("LZekraMoney", slot),
-                                              form.labelText("LZekraTime", slot),
-                                              form.slotButton(slot).isEnabled()
-                                                  ? QStringLiteral("on")
-                                                  : QStringLiteral("off"));
-                         }
-                         form.slotButton(k).click();
-                       });
-    opening();
-    if (!onScreen.done()) stalls << QStringLiteral("the screen did not open");
-    return stalls;
-  }
-
-  void writeAutosave(const ZekraRecord& horse) { WriteRecord(game().paths.autosave(), horse); }
-
-  QTemporaryDir data;
-  SilentPlayer ranchPlayer;
-  SilentPlayer racePlayer;
-  MessageBoxes boxes;
-  app::ZekraApp app;
-};
 
 }  // namespace
 
@@ -384,7 +231,7 @@ class FormSlotsTest final : public QObject {
     QCOMPARE(g.game.MyZekra.Name, std::string("ボクジョウノウマ"));
     QCOMPARE(g.game.Form1.TMain, std::string("今週の報告"));
     QCOMPARE(g.stabled(1), std::string("アメニモマケズ"));
-    QCOMPARE(g.boxes.seen(), QStringList());
+    QCOMPARE(g.boxes.seenTexts(), QStringList());
   }
 
   void theCloseBoxAndEscapeCloseWithoutAnyChange_data() {
@@ -421,7 +268,7 @@ class FormSlotsTest final : public QObject {
     QCOMPARE(g.game.Form1.TMain, std::string("今週の報告"));
     QVERIFY(g.shows(Screen::Form1));
     QVERIFY(!g.loaded(Screen::Form3));
-    QCOMPARE(g.boxes.seen(), QStringList());
+    QCOMPARE(g.boxes.seenTexts(), QStringList());
   }
 
   void aSecondPressDuringTheScreensPausesDoesNothing_data() {
@@ -467,12 +314,13 @@ class FormSlotsTest final : public QObject {
     QVERIFY(buttonsOff);
     QVERIFY(!g.loaded(screen));
     if (saving) {
-      QCOMPARE(g.boxes.seen(),
+      QCOMPARE(g.boxes.seenTexts(),
                QStringList{QStringLiteral("ボクジョウノウマの伝説を書き記しました。")});
       QCOMPARE(g.stabled(0), std::string("ボクジョウノウマ"));
       QCOMPARE(g.stabled(1), std::string());
     } else {
-      QCOMPARE(g.boxes.seen(), QStringList{QStringLiteral("ヒダリノウマの話を思い出しました。")});
+      QCOMPARE(g.boxes.seenTexts(),
+               QStringList{QStringLiteral("ヒダリノウマの話を思い出しました。")});
       QCOMPARE(g.game.MyZekra.Name, std::string("ヒダリノウマ"));
       QCOMPARE(g.stabled(0), std::string());
       QCOMPARE(g.stabled(1), std::string("ミギノウマ"));
@@ -524,7 +372,7 @@ class FormSlotsTest final : public QObject {
         g.pickStall(Screen::FormSave, 0, [&] { g.press(Screen::Form1, QStringLiteral("SAVE")); });
     const QString emptyStall = QStringLiteral("＜預かっていません＞|賞金額　|残り週　|on");
     QCOMPARE(toSave, (QStringList{emptyStall, emptyStall, emptyStall}));
-    QCOMPARE(g.boxes.seen().back(), QStringLiteral("ツヅキノウマの伝説を書き記しました。"));
+    QCOMPARE(g.boxes.seenTexts().back(), QStringLiteral("ツヅキノウマの伝説を書き記しました。"));
     QVERIFY(!g.loaded(Screen::FormSave));
     QVERIFY(g.shows(Screen::Form3));
     QVERIFY(!g.shows(Screen::Form1));
@@ -537,7 +385,7 @@ class FormSlotsTest final : public QObject {
     const QString noHorse = QStringLiteral("＜預かっていません＞|賞金額　|残り週　|off");
     QCOMPARE(toLoad, (QStringList{QStringLiteral("ツヅキノウマ|賞金額　 4200|残り週　 150|on"),
                                   noHorse, noHorse}));
-    QCOMPARE(g.boxes.seen().back(), QStringLiteral("ツヅキノウマの話を思い出しました。"));
+    QCOMPARE(g.boxes.seenTexts().back(), QStringLiteral("ツヅキノウマの話を思い出しました。"));
     QVERIFY(!g.loaded(Screen::FormLoad));
     QVERIFY(!g.loaded(Screen::Form3));
     QVERIFY(g.shows(Screen::Form1));
@@ -582,7 +430,7 @@ class FormSlotsTest final : public QObject {
     QVERIFY(g.shows(Screen::Form3));
     QVERIFY(!g.shows(Screen::Form1));
     QVERIFY(canPress(g.window(Screen::Form3), QStringLiteral("初めから")));
-    QCOMPARE(g.boxes.seen(), QStringList());
+    QCOMPARE(g.boxes.seenTexts(), QStringList());
   }
 
   void theTrainingRecordShowsTheLogAndRefreshesBesideTheRanch() {

@@ -30,6 +30,7 @@
 #include "foal/foal_screen.h"
 #include "game/game.h"
 #include "message_boxes.h"
+#include "running_game.h"
 #include "screen_finder.h"
 #include "sound/music.h"
 #include "state/number.h"
@@ -49,24 +50,17 @@ namespace {
 
 using test::buttonIn;
 using test::canPress;
+using test::MessageBoxes;
+using test::RunningGame;
 using test::SeenBox;
+using test::shown;
+using test::typeInto;
+using test::WhenReady;
 using test::windowOf;
 
-constexpr std::uint64_t kSeed = 5;
+constexpr std::uint64_t kSeed = test::kGameSeed;
 constexpr int kTimeout = 10'000;       // ms
 constexpr int kRaceTimeout = 120'000;  // ms; a sanitized build runs slower
-
-QString shown(const std::string& text) {
-  return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-// Japanese comes into the name box through the input method, which commits
-// what the player composed.
-void typeInto(QLineEdit& box, const QString& text) {
-  QInputMethodEvent commit;
-  commit.setCommitString(text);
-  QApplication::sendEvent(&box, &commit);
-}
 
 int entriesOfWeek(const std::string& log, Integer week) {
   const std::string heading = Str(week) + " 週目\r\n";
@@ -81,142 +75,6 @@ int entriesOfWeek(const std::string& log, Integer week) {
 int racesRun(const ZekraRecord& horse) {
   return horse.Firsts + horse.Seconds + horse.Thirds + horse.Unplaced;
 }
-
-// Answers the game's message boxes from inside their own loops: those a test
-// expects with the buttons it gave, in turn; any other with "いいえ" or "OK",
-// noted as unexpected, so a stray question or failure fails the test instead
-// of hanging it.
-class MessageBoxes {
- public:
-  MessageBoxes() {
-    poll_.setInterval(2);
-    QObject::connect(&poll_, &QTimer::timeout, &poll_, [this] { look(); });
-    poll_.start();
-  }
-
-  void answer(std::initializer_list<QMessageBox::StandardButton> buttons) {
-    answers_.insert(answers_.end(), buttons.begin(), buttons.end());
-  }
-  const std::vector<SeenBox>& seen() const { return seen_; }
-  const QStringList& unexpected() const { return unexpected_; }
-
- private:
-  void look() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible() || box == answered_.data()) return;
-    answered_ = box;
-    SeenBox seen{box->windowTitle(), box->text(), {}, {}, {}, false, true};
-    if (QAbstractButton* yes = box->button(QMessageBox::Yes)) seen.yesText = yes->text();
-    if (QAbstractButton* no = box->button(QMessageBox::No)) seen.noText = no->text();
-    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) seen.okText = ok->text();
-    seen.yesIsDefault = box->defaultButton() == box->button(QMessageBox::Yes);
-    seen_.push_back(seen);
-    QMessageBox::StandardButton button = QMessageBox::NoButton;
-    if (answers_.empty()) {
-      unexpected_ << box->text();
-      button = box->button(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
-    } else {
-      button = answers_.front();
-      answers_.pop_front();
-    }
-    box->button(button)->click();
-  }
-
-  QTimer poll_;
-  QPointer<QMessageBox> answered_;
-  std::deque<QMessageBox::StandardButton> answers_;
-  std::vector<SeenBox> seen_;
-  QStringList unexpected_;
-};
-
-// Runs `action` once `ready` holds, from inside whatever wait of the game is
-// running then: how the player clicks while a week or a race waits.
-class WhenReady {
- public:
-  WhenReady(std::function<bool()> ready, std::function<void()> action)
-      : ready_(std::move(ready)), action_(std::move(action)) {
-    poll_.setInterval(1);
-    QObject::connect(&poll_, &QTimer::timeout, &poll_, [this] {
-      if (!ready_()) return;
-      poll_.stop();
-      done_ = true;
-      action_();
-    });
-    poll_.start();
-  }
-  bool done() const { return done_; }
-
- private:
-  QTimer poll_;
-  std::function<bool()> ready_;
-  std::function<void()> action_;
-  bool done_ = false;
-};
-
-// The real app on a data folder of its own, with a fixed seed and short
-// pauses.
-struct RunningGame {
-  explicit RunningGame(std::uint64_t seed = kSeed)
-      : app(optionsFor(seed), ranchPlayer, racePlayer) {}
-
-  app::AppOptions optionsFor(std::uint64_t seed) const {
-    app::AppOptions options;
-    options.seed = seed;
-    options.data = std::filesystem::path(data.path().toStdString());
-    options.pauseScale = 0.02;
-    return options;
-  }
-
-  Game& game() { return app.game(); }
-  QtHost& host() { return app.host(); }
-  ZekraRecord& horse() { return game().MyZekra; }
-  std::filesystem::path autosave() { return game().paths.autosave(); }
-
-  QWidget* window(Screen screen) { return windowOf(host(), screen); }
-  bool shows(Screen screen) {
-    QWidget* found = window(screen);
-    return found && found->isVisible();
-  }
-  bool loaded(Screen screen) {
-    const std::vector<Screen> screens = host().loadedScreens();
-    return std::find(screens.begin(), screens.end(), screen) != screens.end();
-  }
-  FormMain* ranch() { return dynamic_cast<FormMain*>(host().view(Screen::Form1)); }
-  FormRaceMap* table() { return dynamic_cast<FormRaceMap*>(host().view(Screen::FormRaceMap)); }
-  FormRace* race() { return dynamic_cast<FormRace*>(host().view(Screen::FormRace)); }
-  QString advice() { return ranch()->labelText("TMain"); }
-
-  // Presses the button with this caption on the screen, as the player can:
-  // false when it is not there, hidden or off.
-  bool press(Screen screen, const char* caption) {
-    QWidget* shownWindow = window(screen);
-    const QString text = QString::fromUtf8(caption);
-    if (!canPress(shownWindow, text)) return false;
-    buttonIn(shownWindow, text)->click();
-    return true;
-  }
-
-  // From the title page: "初めから", the name typed over the offered one,
-  // "次へ" through the questions with the first answers, and "OK".
-  bool makeFoal(const QString& name) {
-    if (!press(Screen::Form3, "初めから")) return false;
-    auto* nameBox = window(Screen::Form3)->findChild<QLineEdit*>(QStringLiteral("TName"));
-    if (!nameBox || !nameBox->isVisible()) return false;
-    typeInto(*nameBox, name);
-    int pages = 0;
-    while (pages <= kQuestionCount && press(Screen::Form3, "次へ")) ++pages;
-    return press(Screen::Form3, "OK");
-  }
-
-  // A horse in mid-career as the autosave of an earlier session.
-  void writeAutosave(const ZekraRecord& horse) { WriteRecord(autosave(), horse); }
-
-  QTemporaryDir data;
-  SilentPlayer ranchPlayer;
-  SilentPlayer racePlayer;
-  MessageBoxes boxes;
-  app::ZekraApp app;
-};
 
 // A horse in its fiftieth week, registered for a race, with money to spend.
 ZekraRecord midCareerHorse(const std::string& name, double money) {
