@@ -80,8 +80,14 @@ void SaveIntoSlot(Game& game, int k) {
     return;
   }
   slots.SlotButtonsLocked = true;
-  std::filesystem::create_directories(game.paths.slotFolder());
-  WriteRecord(game.paths.slot(k), horse);
+  try {
+    std::filesystem::create_directories(game.paths.slotFolder());
+    WriteRecord(game.paths.slot(k), horse);
+  } catch (...) {
+    // Nothing was saved: the stalls stay there to try again or to close.
+    slots.SlotButtonsLocked = false;
+    throw;
+  }
   game.SlotSaved = -1;
   ShowSlot(game, Screen::FormSave, k);
   if (!Pause(game, 0.2F, true)) return;
@@ -95,16 +101,23 @@ void LoadFromSlot(Game& game, int k) {
   const std::size_t i = slotIndex(k);
   if (slots.SlotButtonsLocked || !slots.Command2Enabled[i]) return;
   slots.SlotButtonsLocked = true;
-  const ZekraRecord stabled = ReadRecord(game.paths.slot(k));
-  if (stabled.Name.empty()) {
-    // Emptied since the screen showed it: nothing to take.
-    ShowSlot(game, Screen::FormLoad, k);
+  ZekraRecord stabled;
+  try {
+    stabled = ReadRecord(game.paths.slot(k));
+    if (stabled.Name.empty()) {
+      // Emptied since the screen showed it: nothing to take.
+      ShowSlot(game, Screen::FormLoad, k);
+      slots.SlotButtonsLocked = false;
+      return;
+    }
+    // The slot is emptied only once its horse is read, and the horse comes
+    // into care only once the slot is empty: a failure leaves it in one place.
+    WriteRecord(game.paths.slot(k), ZekraRecord{});
+  } catch (...) {
+    // Nothing was taken: the stalls stay there to try again or to close.
     slots.SlotButtonsLocked = false;
-    return;
+    throw;
   }
-  // The slot is emptied only once its horse is read, and the horse comes into
-  // care only once the slot is empty: a failure leaves it in one place.
-  WriteRecord(game.paths.slot(k), ZekraRecord{});
   game.MyZekra = stabled;
   game.SlotLoaded = -1;
   ShowSlot(game, Screen::FormLoad, k);

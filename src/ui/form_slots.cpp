@@ -335,11 +335,12 @@ void FormSlots::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (centred_) return;
   centred_ = true;
-  // Enter saves into the first empty stall, never over a horse, or takes
-  // the first stabled horse; with no such stall it closes the screen.
+  // Enter saves into the first empty stall, never over a horse; with no
+  // such stall, and always when loading (a load replaces the horse in care),
+  // it closes the screen.
   const SlotScreen& slotModel = model();
   QPushButton* first = Command1_;
-  for (std::size_t i = 0; i < stalls_.size(); ++i) {
+  for (std::size_t i = 0; screen_ == Screen::FormSave && i < stalls_.size(); ++i) {
     if (slotModel.Command2Enabled[i] && !slotModel.Command2Colour[i]) {
       first = stalls_[i].Command2;
       break;

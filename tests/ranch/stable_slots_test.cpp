@@ -199,6 +199,20 @@ TEST(StableSlots, ASlotThatCannotBeReadKeepsTheHorseInCare) {
   EXPECT_THROW(LoadFromSlot(slots.game, 0), RecordFileError);
   EXPECT_EQ(slots.horse().Name, "プリズム");
   EXPECT_EQ(slots.game.SlotLoaded, 0);
+  // The stalls stay usable: another can be chosen, or the screen closed.
+  EXPECT_FALSE(slots.game.FormLoad.SlotButtonsLocked);
+}
+
+TEST(StableSlots, ASlotThatCannotBeWrittenSavesNothingAndStaysUsable) {
+  SlotGame slots;
+  slots.horse() = horseNamed("プリズム", 60, 200);
+  OpenSlotScreen(slots.game, Screen::FormSave);
+  std::filesystem::create_directory(slots.game.paths.slot(1));  // no record file can go there
+  EXPECT_THROW(SaveIntoSlot(slots.game, 1), RecordFileError);
+  EXPECT_EQ(slots.game.SlotSaved, 0);
+  EXPECT_FALSE(slots.game.FormSave.SlotButtonsLocked);
+  SaveIntoSlot(slots.game, 2);
+  EXPECT_EQ(slots.slot(2).Name, "プリズム");
 }
 
 TEST(StableSlots, RoundTripsThroughEverySlot) {

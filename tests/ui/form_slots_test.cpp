@@ -271,6 +271,34 @@ class FormSlotsTest final : public QObject {
     QCOMPARE(g.boxes.seenTexts(), QStringList());
   }
 
+  void enterOnOpeningNeverOverwritesNorReplacesAHorse_data() {
+    QTest::addColumn<bool>("saving");
+    QTest::addColumn<QString>("focused");
+    // Saving: the first empty stall, not the filled 厩舎1. Loading would
+    // replace the horse in care: Enter closes.
+    QTest::newRow("FormSave") << true << QStringLiteral("Command2_1");
+    QTest::newRow("FormLoad") << false << QStringLiteral("Command1");
+  }
+
+  void enterOnOpeningNeverOverwritesNorReplacesAHorse() {
+    QFETCH(bool, saving);
+    QFETCH(QString, focused);
+    const Screen screen = saving ? Screen::FormSave : Screen::FormLoad;
+    SlotRanch g;
+    g.stable(0, horseNamed("アメニモマケズ", 150, 12000));
+    QString focus;
+    WhenReady onScreen([&] { return g.shows(screen); },
+                       [&] {
+                         FormSlots* form = g.form(screen);
+                         focus =
+                             form->focusWidget() ? form->focusWidget()->objectName() : QString();
+                         form->close();
+                       });
+    g.opener(screen).click();
+    QVERIFY(onScreen.done());
+    QCOMPARE(focus, focused);
+  }
+
   void aSecondPressDuringTheScreensPausesDoesNothing_data() {
     QTest::addColumn<bool>("saving");
     QTest::newRow("保存") << true;
