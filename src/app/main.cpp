@@ -15,18 +15,15 @@
 #include "ui/app_icon.h"
 #include "ui/game_folders.h"
 #include "ui/japanese.h"
-#include "ui/qt_host.h"
-#include "ui/screen_view.h"
 
 namespace {
 
-// The first window of the game the window system has put on the screen.
-QWidget* shownScreen(zekra::ui::QtHost& host) {
-  for (const zekra::Screen screen : host.loadedScreens()) {
-    zekra::ui::ScreenView* view = host.view(screen);
-    if (view && view->window().isVisible() && view->window().windowHandle() &&
-        view->window().windowHandle()->isExposed()) {
-      return &view->window();
+// The first window the window system has put on the screen: the title page,
+// or the question whether to resume a horse left from the last time.
+QWidget* shownWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed()) {
+      return window;
     }
   }
   return nullptr;
@@ -78,7 +75,7 @@ int main(int argc, char** argv) {
   QTimer smokeWatch;
   if (options.smoke) {
     QObject::connect(&smokeWatch, &QTimer::timeout, &application, [&] {
-      QWidget* shown = shownScreen(game.host());
+      QWidget* shown = shownWindow();
       if (!shown) return;
       smokeWatch.stop();
       std::cout << "zekra: " << shown->windowTitle().toStdString() << " shown after "

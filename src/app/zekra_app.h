@@ -25,8 +25,9 @@ struct AppOptions {
   std::optional<std::uint64_t> seed;          // replays a game; the clock otherwise
   std::optional<std::filesystem::path> data;  // the data root; the user's by default
   double pauseScale = 1.0;
-  // Ends once the first screen is on the screen, saying how long that took:
-  // a check that the installed game starts.
+  // Ends once the first window is on the screen (the title page or the
+  // resume question), saying how long that took: a check that the installed
+  // game starts.
   bool smoke = false;
 };
 

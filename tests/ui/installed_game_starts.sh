@@ -47,4 +47,15 @@ grep -Fxq "zekra: music $prefix/share/zekra/Sound" <<<"$out" ||
   fail "the installed game does not play its installed music"
 grep -Fxq "zekra: manual $prefix/share/zekra/manual/index.html" <<<"$out" ||
   fail "the installed game does not open its installed manual"
+# With a horse left from the last time, the first window is the question
+# whether to resume it, and the smoke run ends there too.
+resumed=$root/resumed
+mkdir -p "$resumed"
+"$prefix/bin/zekra-cli" foal --seed 1 --name マタアエタネ --out "$root/foal.dat" >/dev/null
+"$prefix/bin/zekra-cli" record dump "$root/foal.dat" |
+  jq '.GameTime = 50 | .WeeksLeft = 150 | .Money = {"type": "Double", "value": 5000}' >"$root/horse.json"
+"$prefix/bin/zekra-cli" record write "$root/horse.json" "$resumed/log.dat"
+out=$(timeout 60 "$prefix/bin/zekra" --smoke --data "$resumed")
+grep -q '^zekra: 前回育成していた馬が残っています！ shown after ' <<<"$out" ||
+  fail "no resume question shown: $out"
 echo "installed and started"
