@@ -24,6 +24,7 @@
 #include "ranch/shut_down.h"
 #include "ui/foal_pictures.h"
 #include "ui/game_folders.h"
+#include "ui/game_text.h"
 #include "ui/screen_handler.h"
 #include "ui/window_placement.h"
 
@@ -58,16 +59,6 @@ class MeadowBanner final : public QWidget {
     PaintMeadowBanner(painter, QRectF(rect()));
   }
 };
-
-QString shown(const std::string& text) { return QString::fromStdString(text); }
-
-void setText(QLabel& label, const std::string& text) {
-  if (label.text() != shown(text)) label.setText(shown(text));
-}
-
-void setText(QAbstractButton& button, const std::string& text) {
-  if (button.text() != shown(text)) button.setText(shown(text));
-}
 
 QFont scaledFont(const QFont& base, double extraPoints, bool bold = false) {
   QFont font = base;
@@ -343,20 +334,20 @@ void FormFoal::render() {
   const FoalScreen& screen = game_.Form3;
   QWidget* page = screen.Picture2Visible ? Picture2_ : questionPage_;
   if (pages_->currentWidget() != page) pages_->setCurrentWidget(page);
-  setText(*Command4_, screen.Command4);
+  SetShownText(*Command4_, screen.Command4);
 
-  setText(*Label2_, screen.Label2);
+  SetShownText(*Label2_, screen.Label2);
   Label1_->setVisible(screen.Label1Visible);
   TName_->setVisible(screen.TNameVisible);
-  if (TName_->text() != shown(screen.TName)) {
+  if (TName_->text() != ShownText(screen.TName)) {
     const QSignalBlocker quiet(TName_);
-    TName_->setText(shown(screen.TName));
+    TName_->setText(ShownText(screen.TName));
   }
 
   bool asking = false;
   for (std::size_t i = 0; i < kAnswerChoices; ++i) {
     QRadioButton& option = *options_[i];
-    setText(option, screen.Option1Captions[i]);
+    SetShownText(option, screen.Option1Captions[i]);
     option.setVisible(screen.Option1Visible[i]);
     asking = asking || screen.Option1Visible[i];
   }
@@ -371,7 +362,7 @@ void FormFoal::render() {
       Option1_->setExclusive(true);
     }
   }
-  setText(*LQ_, screen.LQ);
+  SetShownText(*LQ_, screen.LQ);
   LQ_->setVisible(asking);
   steps_->setVisible(asking);
   steps_->setPage(screen.QuestionNo);

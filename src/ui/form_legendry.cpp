@@ -17,6 +17,7 @@
 #include "game/game.h"
 #include "records/hall_of_fame.h"
 #include "ui/face_pictures.h"
+#include "ui/game_text.h"
 #include "ui/qt_host.h"
 #include "ui/screen_handler.h"
 #include "ui/window_placement.h"
@@ -64,11 +65,6 @@ QLabel* rowLabel(const char* name, std::size_t row) {
   label->setObjectName(rowName(name, row));
   label->setTextFormat(Qt::PlainText);
   return label;
-}
-
-void setText(QLabel& label, const std::string& text) {
-  const QString shown = QString::fromStdString(text);
-  if (label.text() != shown) label.setText(shown);
 }
 
 }  // namespace
@@ -287,23 +283,23 @@ void FormLegendry::render() {
   for (std::size_t row = 0; row < kHallOfFameRanks; ++row) {
     const LegendRow& model = screen.rows[row];
     RowControls& controls = rows_[row];
-    setText(*controls.Label1, model.Label1);
-    setText(*controls.lName, model.lName);
-    setText(*controls.LRank, model.LRank);
-    setText(*controls.LSeiseki, model.LSeiseki);
-    setText(*controls.LG1No, model.LG1No);
-    setText(*controls.LWinMoney, model.LWinMoney);
-    setText(*controls.LLastClass, model.LLastClass);
-    setText(*controls.LSP, model.LSP);
-    setText(*controls.LST, model.LST);
-    setText(*controls.LPW, model.LPW);
-    setText(*controls.LJump, model.LJump);
-    setText(*controls.Label6, model.Label6);
+    SetShownText(*controls.Label1, model.Label1);
+    SetShownText(*controls.lName, model.lName);
+    SetShownText(*controls.LRank, model.LRank);
+    SetShownText(*controls.LSeiseki, model.LSeiseki);
+    SetShownText(*controls.LG1No, model.LG1No);
+    SetShownText(*controls.LWinMoney, model.LWinMoney);
+    SetShownText(*controls.LLastClass, model.LLastClass);
+    SetShownText(*controls.LSP, model.LSP);
+    SetShownText(*controls.LST, model.LST);
+    SetShownText(*controls.LPW, model.LPW);
+    SetShownText(*controls.LJump, model.LJump);
+    SetShownText(*controls.Label6, model.Label6);
     if (row == 0) {
-      setText(*controls.Label4, model.Label4);
-      setText(*controls.Label5, model.Label5);
-      setText(*controls.Label7, model.Label7);
-      setText(*controls.Label8, model.Label8);
+      SetShownText(*controls.Label4, model.Label4);
+      SetShownText(*controls.Label5, model.Label5);
+      SetShownText(*controls.Label7, model.Label7);
+      SetShownText(*controls.Label8, model.Label8);
     }
   }
   PFace_->setPicture(screen.FacePicture);

@@ -35,6 +35,7 @@
 #include "training/training_log.h"
 #include "ui/app_icon.h"
 #include "ui/face_pictures.h"
+#include "ui/game_text.h"
 #include "ui/qt_host.h"
 #include "ui/screen_handler.h"
 #include "ui/widget_colours.h"
@@ -49,15 +50,6 @@ constexpr int kFaceSize = 128;
 constexpr int kButtonHeight = 28;
 
 // The game's texts break lines with CR LF.
-QString shownText(const std::string& text) {
-  return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-void setText(QLabel& label, const std::string& text) {
-  const QString shown = shownText(text);
-  if (label.text() != shown) label.setText(shown);
-}
-
 void setShown(QWidget& widget, bool shown) {
   if (widget.isVisibleTo(widget.parentWidget()) != shown) widget.setVisible(shown);
 }
@@ -610,22 +602,22 @@ void FormMain::render() {
   const MainScreen& screen = game_.Form1;
   const CareSelection& care = game_.CareSelection;
 
-  setText(*lName_, screen.lName);
-  setText(*SexMark_, screen.SexMark);
-  setText(*LRank_, screen.LRank);
-  setText(*LLevel_, screen.LLevel);
+  SetShownText(*lName_, screen.lName);
+  SetShownText(*SexMark_, screen.SexMark);
+  SetShownText(*LRank_, screen.LRank);
+  SetShownText(*LLevel_, screen.LLevel);
   setShown(*LLevel_, !screen.LLevel.empty());
-  setText(*LSeiseki_, screen.LSeiseki);
-  setText(*LRentai_, screen.LRentai);
-  setText(*LMoney_, screen.LMoney);
-  setText(*LTaijyuu_, screen.LTaijyuu);
-  setText(*LNokori_, screen.LNokori);
-  setText(*LST_, screen.LST);
-  setText(*LSP_, screen.LSP);
-  setText(*LJyuuba_, screen.LJyuuba);
-  setText(*LSyougai_, screen.LSyougai);
-  setText(*LKigen_, screen.LKigen);
-  setText(*LMyMoney_, screen.LMyMoney);
+  SetShownText(*LSeiseki_, screen.LSeiseki);
+  SetShownText(*LRentai_, screen.LRentai);
+  SetShownText(*LMoney_, screen.LMoney);
+  SetShownText(*LTaijyuu_, screen.LTaijyuu);
+  SetShownText(*LNokori_, screen.LNokori);
+  SetShownText(*LST_, screen.LST);
+  SetShownText(*LSP_, screen.LSP);
+  SetShownText(*LJyuuba_, screen.LJyuuba);
+  SetShownText(*LSyougai_, screen.LSyougai);
+  SetShownText(*LKigen_, screen.LKigen);
+  SetShownText(*LMyMoney_, screen.LMyMoney);
 
   const bool mare = screen.SexMark == "牝";
   const QColor markColour = mare ? QColor(0xD0, 0x30, 0x60) : QColor(0x20, 0x58, 0xB8);
@@ -651,16 +643,16 @@ void FormMain::render() {
   renderOptions(OpTyoukyouRyou_, screen.OpTyoukyouRyou, care.IntensityChoice);
   renderOptions(Option2_, screen.Option2, care.FeedChoice);
   renderOptions(OpEsaRyou_, screen.OpEsaRyou, care.FeedAmountChoice);
-  setText(*LTSetumei_, screen.LTSetumei);
-  setText(*LKaibaSetumei_, screen.LKaibaSetumei);
-  setText(*LTrainerSetumei_, screen.LTrainerSetumei);
-  setText(*LCost_, screen.LCost);
+  SetShownText(*LTSetumei_, screen.LTSetumei);
+  SetShownText(*LKaibaSetumei_, screen.LKaibaSetumei);
+  SetShownText(*LTrainerSetumei_, screen.LTrainerSetumei);
+  SetShownText(*LCost_, screen.LCost);
 
   setShown(*Command3_, screen.Command3Visible);
   setShown(*Command1_, screen.Command1Visible);
   if (screen.TMain != shownReport_) {
     shownReport_ = screen.TMain;
-    TMain_->setPlainText(shownText(shownReport_));
+    TMain_->setPlainText(ShownText(shownReport_));
     TMain_->verticalScrollBar()->setValue(TMain_->verticalScrollBar()->maximum());
   }
 
@@ -673,7 +665,7 @@ void FormMain::render() {
                                                               &screen.LabelBreedingStaff,
                                                               &screen.LabelRecorder};
   for (std::size_t k = 0; k < kFacilities; ++k) {
-    setText(*facilityLabels_[k], *levels[k]);
+    SetShownText(*facilityLabels_[k], *levels[k]);
     setShown(*ComBuild_[k], screen.ComBuild[k]);
     enable(*ComBuild_[k], screen.ComBuildEnabled);
   }

@@ -15,6 +15,7 @@
 #include "game/game.h"
 #include "training/ability_table.h"
 #include "training/special_abilities.h"
+#include "ui/game_text.h"
 #include "ui/screen_handler.h"
 #include "ui/widget_colours.h"
 #include "ui/window_placement.h"
@@ -63,11 +64,6 @@ QFont scaledFont(const QFont& base, double extraPoints, bool bold) {
   font.setPointSizeF(base.pointSizeF() + extraPoints);
   font.setBold(bold);
   return font;
-}
-
-void setText(QLabel& label, const std::string& text) {
-  const QString shown = QString::fromStdString(text);
-  if (label.text() != shown) label.setText(shown);
 }
 
 }  // namespace
@@ -305,7 +301,7 @@ void FormOptions::render() {
 
   // One step of the glow changes many colours: they are painted together.
   setUpdatesEnabled(false);
-  setText(*LabelPoints_, model.LabelPoints);
+  SetShownText(*LabelPoints_, model.LabelPoints);
   SetTextColour(*LabelPoints_, model.LabelPointsColour ? qColour(*model.LabelPointsColour)
                                                        : palette().color(QPalette::WindowText));
   for (std::size_t k = 0; k < kAbilityCount; ++k) {
@@ -315,7 +311,7 @@ void FormOptions::render() {
     button.setColour(qColour(model.ComShortColour[k]));
     if (button.isEnabled() != model.ComShortEnabled[k]) button.setEnabled(model.ComShortEnabled[k]);
   }
-  setText(*Text1_, model.Text1);
+  SetShownText(*Text1_, model.Text1);
   Command2_->setColour(qColour(model.Command2Colour));
   Command3_->setColour(qColour(model.Command3Colour));
   setUpdatesEnabled(true);

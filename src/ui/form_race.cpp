@@ -21,6 +21,7 @@
 #include "race/tick.h"
 #include "ranch/shut_down.h"
 #include "ui/course_views.h"
+#include "ui/game_text.h"
 #include "ui/race_card_view.h"
 #include "ui/twips.h"
 #include "ui/window_placement.h"
@@ -192,11 +193,6 @@ QString FormRace::labelText(const char* name) const {
   return {};
 }
 
-void FormRace::setText(QLabel& label, const std::string& text) {
-  const QString shown = QString::fromStdString(text);
-  if (label.text() != shown) label.setText(shown);
-}
-
 template <typename Handler>
 void FormRace::handle(Handler&& handler) {
   if (unloaded_) return;
@@ -295,18 +291,18 @@ void FormRace::render() {
   card_->render(race);
   strip_->render(race);
   overview_->render(race);
-  setText(*LDat0_, view.LDat[0]);
-  setText(*LDat1_, view.LDat[1]);
-  setText(*LDat2_, view.LDat[2]);
-  setText(*LBaba1_, view.LBaba);
-  setText(*LTime_, view.LTime);
-  setText(*TAna_, view.TAna);
-  setText(*Label1000m_, view.Label1000m);
-  setText(*LTimeFast_, view.LTimeFast);
-  setText(*LRaceKekka_, view.LRaceKekka);
-  setText(*LGetMoney_, view.LGetMoney);
-  setText(*LRaceMoney_, view.LRaceMoney);
-  setText(*LTotalMoney_, view.LTotalMoney);
+  SetShownText(*LDat0_, view.LDat[0]);
+  SetShownText(*LDat1_, view.LDat[1]);
+  SetShownText(*LDat2_, view.LDat[2]);
+  SetShownText(*LBaba1_, view.LBaba);
+  SetShownText(*LTime_, view.LTime);
+  SetShownText(*TAna_, view.TAna);
+  SetShownText(*Label1000m_, view.Label1000m);
+  SetShownText(*LTimeFast_, view.LTimeFast);
+  SetShownText(*LRaceKekka_, view.LRaceKekka);
+  SetShownText(*LGetMoney_, view.LGetMoney);
+  SetShownText(*LRaceMoney_, view.LRaceMoney);
+  SetShownText(*LTotalMoney_, view.LTotalMoney);
   if (view.TMain != commentary_) {
     commentary_ = view.TMain;
     TMain_->setPlainText(

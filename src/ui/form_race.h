@@ -76,7 +76,6 @@ class FormRace final : public QWidget, public ScreenView {
   // and is shown instead of ending the program.
   template <typename Handler>
   void handle(Handler&& handler);
-  void setText(QLabel& label, const std::string& text);
 
   Game& game_;
   CourseStripView* strip_;

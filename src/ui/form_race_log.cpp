@@ -14,6 +14,7 @@
 
 #include "game/game.h"
 #include "records/race_record.h"
+#include "ui/game_text.h"
 #include "ui/qt_host.h"
 #include "ui/screen_handler.h"
 #include "ui/widget_colours.h"
@@ -26,15 +27,6 @@ namespace {
 constexpr int kPulseInterval = 100;  // ms
 
 // The game's texts break lines with CR LF.
-QString shownText(const std::string& text) {
-  return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-void setText(QLabel& label, const std::string& text) {
-  const QString shown = shownText(text);
-  if (label.text() != shown) label.setText(shown);
-}
-
 QFont scaledFont(const QFont& base, double extraPoints, bool bold) {
   QFont font = base;
   font.setPointSizeF(base.pointSizeF() + extraPoints);
@@ -249,13 +241,14 @@ void FormRaceLog::render() {
 
   if (screen.TextLog != shownLog_) {
     shownLog_ = screen.TextLog;
-    TextLog_->setPlainText(shownText(shownLog_));
+    TextLog_->setPlainText(ShownText(shownLog_));
     // The latest race is at the top.
     TextLog_->verticalScrollBar()->setValue(0);
   }
-  for (std::size_t k = 0; k < kRaceRecordLines; ++k) setText(*LSeiseki_[k], screen.LSeiseki[k]);
-  setText(*LG1WinTime_, screen.LG1WinTime);
-  setText(*LRentai_, screen.LRentai);
+  for (std::size_t k = 0; k < kRaceRecordLines; ++k)
+    SetShownText(*LSeiseki_[k], screen.LSeiseki[k]);
+  SetShownText(*LG1WinTime_, screen.LG1WinTime);
+  SetShownText(*LRentai_, screen.LRentai);
 
   const QColor design = palette().color(QPalette::WindowText);
   const std::array<std::pair<QLabel*, const std::optional<Colour>*>, 4> titles = {{

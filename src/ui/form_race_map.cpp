@@ -15,6 +15,7 @@
 
 #include "calendar/race_table.h"
 #include "game/game.h"
+#include "ui/game_text.h"
 #include "ui/screen_handler.h"
 #include "ui/widget_colours.h"
 
@@ -32,13 +33,6 @@ constexpr const char* kWidestCaption = "３週後のレースNo. 888";
 
 const QColor kFixedTextColour(70, 70, 80);
 const QColor kNoEntryColour(120, 120, 128);
-
-QString shown(const std::string& text) { return QString::fromStdString(text); }
-
-void setText(QLabel& label, const std::string& text) {
-  const QString wanted = shown(text);
-  if (label.text() != wanted) label.setText(wanted);
-}
 
 QString indexed(const char* name, std::size_t index) {
   return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
@@ -235,7 +229,7 @@ void FormRaceMap::render() {
 void FormRaceMap::renderSlot(std::size_t slot) {
   const RaceSlot& model = game_.FormRaceMap.Slots.at(slot);
   SlotControls& controls = slots_[slot];
-  const QString caption = shown(model.FRaceCaption);
+  const QString caption = ShownText(model.FRaceCaption);
   if (controls.FRace->title() != caption) controls.FRace->setTitle(caption);
   const QColor background(model.FRaceBackground.Red, model.FRaceBackground.Green,
                           model.FRaceBackground.Blue);
@@ -243,13 +237,13 @@ void FormRaceMap::renderSlot(std::size_t slot) {
       controls.FRace->palette().color(QPalette::Window) != background) {
     FillWith(*controls.FRace, background);
   }
-  setText(*controls.LRaceName, model.LRaceName);
-  setText(*controls.LRaceClass, model.LRaceClass);
-  setText(*controls.LHowM, model.LHowM);
-  setText(*controls.LSyurui, model.LSyurui);
-  setText(*controls.LHowHorse, model.LHowHorse);
-  setText(*controls.LHowMuch, model.LHowMuch);
-  setText(*controls.LJyouken, model.LJyouken);
+  SetShownText(*controls.LRaceName, model.LRaceName);
+  SetShownText(*controls.LRaceClass, model.LRaceClass);
+  SetShownText(*controls.LHowM, model.LHowM);
+  SetShownText(*controls.LSyurui, model.LSyurui);
+  SetShownText(*controls.LHowHorse, model.LHowHorse);
+  SetShownText(*controls.LHowMuch, model.LHowMuch);
+  SetShownText(*controls.LJyouken, model.LJyouken);
 }
 
 void FormRaceMap::renderEntry(std::size_t index) {

@@ -17,6 +17,7 @@
 #include "game/game.h"
 #include "ranch/stable_slots.h"
 #include "ui/face_pictures.h"
+#include "ui/game_text.h"
 #include "ui/screen_handler.h"
 #include "ui/window_placement.h"
 
@@ -128,15 +129,6 @@ constexpr const char* kStyle = R"(
   QPushButton:focus { border: 2px solid #d98a3d; }
   QPushButton:disabled { color: #a89d8c; background: #efe9dd; border: 1px solid #d8cfbe; }
 )";
-
-QString shownText(const std::string& text) {
-  return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-void setText(QLabel& label, const std::string& text) {
-  const QString shown = shownText(text);
-  if (label.text() != shown) label.setText(shown);
-}
 
 // A property the style sheet reads: the widget is styled anew when it
 // changes.
@@ -292,9 +284,9 @@ void FormSlots::render() {
   const SlotScreen& slotModel = model();
   for (std::size_t i = 0; i < stalls_.size(); ++i) {
     Stall& stall = stalls_[i];
-    setText(*stall.LZekraName, slotModel.LZekraName[i]);
-    setText(*stall.LZekraMoney, slotModel.LZekraMoney[i]);
-    setText(*stall.LZekraTime, slotModel.LZekraTime[i]);
+    SetShownText(*stall.LZekraName, slotModel.LZekraName[i]);
+    SetShownText(*stall.LZekraMoney, slotModel.LZekraMoney[i]);
+    SetShownText(*stall.LZekraTime, slotModel.LZekraTime[i]);
     const bool empty = stall.LZekraName->text() == kEmptyStall;
     setStyleProperty(*stall.LZekraName, "empty", empty);
     stall.picture->setHorse(!empty);

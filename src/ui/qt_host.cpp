@@ -15,14 +15,11 @@
 #include <thread>
 #include <utility>
 
+#include "ui/game_text.h"
+
 namespace zekra::ui {
 
 namespace {
-
-// The game's texts break lines with CR LF.
-QString shownText(const std::string& text) {
-  return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
 
 // Ends a modal screen's wait when the game hides its window. A minimised
 // window is hidden by the window system (a spontaneous hide) but stays
@@ -141,7 +138,7 @@ void QtHost::processEvents() {
 
 void QtHost::messageBox(const std::string& text, const std::string& title) {
   renderShownScreens();
-  QMessageBox box(QMessageBox::Information, shownText(title), shownText(text), QMessageBox::Ok,
+  QMessageBox box(QMessageBox::Information, ShownText(title), ShownText(text), QMessageBox::Ok,
                   frontWindow());
   box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
   ++waiting_;
@@ -152,7 +149,7 @@ void QtHost::messageBox(const std::string& text, const std::string& title) {
 
 bool QtHost::askYesNo(const std::string& text, const std::string& title, bool yesIsDefault) {
   renderShownScreens();
-  QMessageBox box(QMessageBox::Question, shownText(title), shownText(text),
+  QMessageBox box(QMessageBox::Question, ShownText(title), ShownText(text),
                   QMessageBox::Yes | QMessageBox::No, frontWindow());
   box.button(QMessageBox::Yes)->setText(QStringLiteral("はい"));
   box.button(QMessageBox::No)->setText(QStringLiteral("いいえ"));

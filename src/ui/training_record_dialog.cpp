@@ -14,6 +14,7 @@
 
 #include "game/game.h"
 #include "training/training_log.h"
+#include "ui/game_text.h"
 #include "ui/screen_handler.h"
 #include "ui/window_placement.h"
 
@@ -68,9 +69,8 @@ class WeekHeadings final : public QSyntaxHighlighter {
   QTextCharFormat heading_;
 };
 
-QString shownText(const std::string& text) {
-  QString shown =
-      QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+QString shownLog(const std::string& text) {
+  QString shown = ShownText(text);
   // The last entry's line break leaves no empty line at the end.
   while (shown.endsWith(QLatin1Char('\n'))) shown.chop(1);
   return shown;
@@ -142,7 +142,7 @@ TrainingRecordDialog::~TrainingRecordDialog() = default;
 void TrainingRecordDialog::render() {
   if (unloaded_ || game_.Dialog.TextLog == shownLog_) return;
   shownLog_ = game_.Dialog.TextLog;
-  TextLog_->setPlainText(shownText(shownLog_));
+  TextLog_->setPlainText(shownLog(shownLog_));
   // The newest week is at the top.
   TextLog_->verticalScrollBar()->setValue(0);
 }
