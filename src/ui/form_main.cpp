@@ -629,7 +629,7 @@ void FormMain::render() {
   const QColor buttonFace = palette().color(QPalette::Button);
   for (std::size_t k = 0; k < kRunningStyleBoxes; ++k) {
     const std::optional<Colour>& lit = screen.Picture7[k];
-    const QColor colour = lit ? QColor(lit->Red, lit->Green, lit->Blue) : buttonFace;
+    const QColor colour = ToQColor(lit, buttonFace);
     QLabel& box = *Picture7_[k];
     if (box.palette().color(QPalette::Window) != colour) {
       FillWith(box, colour);

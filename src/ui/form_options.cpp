@@ -45,11 +45,9 @@ constexpr std::array<AbilityRowLayout, 6> kRows = {{
 }};
 constexpr int kGroupGap = 8;
 
-QColor qColour(const Colour& colour) { return {colour.Red, colour.Green, colour.Blue}; }
-
 std::optional<QColor> qColour(const std::optional<Colour>& colour) {
   if (!colour) return std::nullopt;
-  return qColour(*colour);
+  return ToQColor(*colour);
 }
 
 // Dark faces (a lowered ability at the dim end of its glow, a level below
@@ -302,13 +300,13 @@ void FormOptions::render() {
   // One step of the glow changes many colours: they are painted together.
   setUpdatesEnabled(false);
   SetShownText(*LabelPoints_, model.LabelPoints);
-  SetTextColour(*LabelPoints_, model.LabelPointsColour ? qColour(*model.LabelPointsColour)
+  SetTextColour(*LabelPoints_, model.LabelPointsColour ? ToQColor(*model.LabelPointsColour)
                                                        : palette().color(QPalette::WindowText));
   for (std::size_t k = 0; k < kAbilityCount; ++k) {
     ColourButton& button = *ComShort_[k];
     const QString caption = QString::fromStdString(model.ComShortCaption[k]);
     if (button.text() != caption) button.setText(caption);
-    button.setColour(qColour(model.ComShortColour[k]));
+    button.setColour(ToQColor(model.ComShortColour[k]));
     if (button.isEnabled() != model.ComShortEnabled[k]) button.setEnabled(model.ComShortEnabled[k]);
   }
   SetShownText(*Text1_, model.Text1);

@@ -258,8 +258,7 @@ void FormRaceLog::render() {
       {LMesZekra_, &screen.LMesZekra},
   }};
   for (const auto& [label, colour] : titles) {
-    const QColor shown =
-        *colour ? QColor((*colour)->Red, (*colour)->Green, (*colour)->Blue) : design;
+    const QColor shown = ToQColor(*colour, design);
     if (label->palette().color(QPalette::WindowText) != shown) SetTextColour(*label, shown);
   }
 }

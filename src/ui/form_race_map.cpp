@@ -231,8 +231,7 @@ void FormRaceMap::renderSlot(std::size_t slot) {
   SlotControls& controls = slots_[slot];
   const QString caption = ShownText(model.FRaceCaption);
   if (controls.FRace->title() != caption) controls.FRace->setTitle(caption);
-  const QColor background(model.FRaceBackground.Red, model.FRaceBackground.Green,
-                          model.FRaceBackground.Blue);
+  const QColor background = ToQColor(model.FRaceBackground);
   if (!controls.FRace->autoFillBackground() ||
       controls.FRace->palette().color(QPalette::Window) != background) {
     FillWith(*controls.FRace, background);

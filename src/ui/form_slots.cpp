@@ -19,6 +19,7 @@
 #include "ui/face_pictures.h"
 #include "ui/game_text.h"
 #include "ui/screen_handler.h"
+#include "ui/widget_colours.h"
 #include "ui/window_placement.h"
 
 namespace zekra::ui {
@@ -142,7 +143,7 @@ void setStyleProperty(QWidget& widget, const char* name, bool value) {
 // A slot button painted in the rules' colour; white text keeps its caption
 // readable on the warning red.
 QString colouredButtonStyle(const Colour& colour) {
-  const QColor face(colour.Red, colour.Green, colour.Blue);
+  const QColor face = ToQColor(colour);
   const QColor text = face.lightness() < 160 ? QColor(Qt::white) : QColor(0x2B, 0x1D, 0x12);
   return QStringLiteral(
              "QPushButton { color: %1; background: %2; border: 1px solid %3;"

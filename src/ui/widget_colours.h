@@ -3,8 +3,19 @@
 #include <QColor>
 #include <QPalette>
 #include <QWidget>
+#include <optional>
+
+#include "state/colour.h"
 
 namespace zekra::ui {
+
+// A colour the game's rules give a control, as Qt paints it.
+inline QColor ToQColor(const Colour& colour) { return {colour.Red, colour.Green, colour.Blue}; }
+
+// The rules' colour, or the control's own when the rules give none.
+inline QColor ToQColor(const std::optional<Colour>& colour, const QColor& design) {
+  return colour ? ToQColor(*colour) : design;
+}
 
 // A widget filled with one colour, as the game's coloured labels, boxes,
 // bars and lines are.
