@@ -69,7 +69,12 @@ QLabel* rowLabel(const char* name, std::size_t row) {
 
 }  // namespace
 
-FormLegendry::FormLegendry(Game& game, QtHost& host) : game_(game), host_(host) {
+FormLegendry::FormLegendry(Game& game, QtHost& host)
+    : game_(game),
+      host_(host),
+      Timer1_(
+          kFaceInterval, [this] { return handle([this] { HallOfFameFaceTick(game_); }); },
+          [this] { return game_.FormLegendry.FaceStep; }) {
   setObjectName(QStringLiteral("FormLegendry"));
   setWindowTitle(QStringLiteral("殿堂馬"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -108,8 +113,6 @@ FormLegendry::FormLegendry(Game& game, QtHost& host) : game_(game), host_(host) 
   root->addLayout(buttons);
   connect(Command1_, &QPushButton::clicked, this, [this] { closeScreen(); });
 
-  Timer1_.setInterval(kFaceInterval);
-  connect(&Timer1_, &QTimer::timeout, this, [this] { faceTick(); });
   Timer1_.start();
   render();
 }
@@ -250,23 +253,7 @@ QWidget* FormLegendry::buildGradeFrame(std::size_t row, bool wide) {
 
 bool FormLegendry::handle(const std::function<void()>& rule) {
   if (unloaded_) return false;
-  bool done = false;
-  RunHandler(host_, game_, [&rule, &done] {
-    rule();
-    done = true;
-  });
-  return done;
-}
-
-void FormLegendry::faceTick() {
-  // A tick that fails shows a message; the ticks meanwhile wait for it.
-  if (ticking_ || unloaded_) return;
-  ticking_ = true;
-  if (!handle([this] { HallOfFameFaceTick(game_); }) && !unloaded_) {
-    Timer1_.stop();
-    stillFace_ = game_.FormLegendry.FaceStep;
-  }
-  ticking_ = false;
+  return RunHandler(host_, game_, rule);
 }
 
 void FormLegendry::closeScreen() {
@@ -276,10 +263,7 @@ void FormLegendry::closeScreen() {
 void FormLegendry::render() {
   if (unloaded_) return;
   const HallOfFameScreen& screen = game_.FormLegendry;
-  if (stillFace_ && *stillFace_ != screen.FaceStep) {
-    stillFace_.reset();
-    Timer1_.start();
-  }
+  Timer1_.resumeIfChanged();
   for (std::size_t row = 0; row < kHallOfFameRanks; ++row) {
     const LegendRow& model = screen.rows[row];
     RowControls& controls = rows_[row];

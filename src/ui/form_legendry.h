@@ -9,6 +9,7 @@
 
 #include "records/hall_of_fame_screen.h"
 #include "ui/screen_view.h"
+#include "ui/tick_timer.h"
 
 class QLabel;
 class QPushButton;
@@ -42,7 +43,7 @@ class FormLegendry final : public QDialog, public ScreenView {
   QString rowText(std::size_t row, const char* name) const;
   QPushButton& closeButton() const { return *Command1_; }
   LegendFaceView& face() const { return *PFace_; }
-  const QTimer& faceTimer() const { return Timer1_; }
+  const QTimer& faceTimer() const { return Timer1_.timer(); }
 
  protected:
   // A close event is always the player's close box: the game only hides and
@@ -79,23 +80,20 @@ class FormLegendry final : public QDialog, public ScreenView {
   QWidget* buildGradeFrame(std::size_t row, bool wide);
   // Runs one handler through the rules; true when the rules did not fail.
   bool handle(const std::function<void()>& rule);
-  void faceTick();
   void closeScreen();
 
   Game& game_;
   QtHost& host_;
   bool unloaded_ = false;
   bool centred_ = false;
-  bool ticking_ = false;
-  // The frame counter whose tick failed: the face stands still until it
-  // changes, instead of repeating the message every tick.
-  std::optional<Integer> stillFace_;
 
   std::array<RowControls, kHallOfFameRanks> rows_{};
   LegendFaceView* PFace_ = nullptr;
   QPushButton* Command1_ = nullptr;  // 閉じる
 
-  QTimer Timer1_;  // the face, every 150 ms
+  // The face, every 150 ms; after a failed tick, until its frame counter
+  // changes.
+  TickTimer<Integer> Timer1_;
 };
 
 }  // namespace zekra::ui

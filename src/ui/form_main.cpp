@@ -119,7 +119,12 @@ QString indexedName(const char* name, std::size_t index) {
 
 }  // namespace
 
-FormMain::FormMain(Game& game, QtHost& host) : game_(game), host_(host) {
+FormMain::FormMain(Game& game, QtHost& host)
+    : game_(game),
+      host_(host),
+      Timer2_(
+          kFaceInterval, [this] { return handle([this] { FaceTimerTick(game_); }); },
+          [this] { return game_.MyZekra.FaceState; }) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Zekra"));
   setWindowIcon(AppIcon());
@@ -151,28 +156,6 @@ FormMain::FormMain(Game& game, QtHost& host) : game_(game), host_(host) {
   rightColumn->setFixedWidth(400);
   columns->addWidget(rightColumn);
 
-  Timer2_.setInterval(kFaceInterval);
-  connect(&Timer2_, &QTimer::timeout, this, [this] {
-    // A tick that fails shows a message; the ticks meanwhile wait for it.
-    if (faceTicking_) return;
-    faceTicking_ = true;
-    bool failed = false;
-    handle([this, &failed] {
-      try {
-        FaceTimerTick(game_);
-      } catch (...) {
-        failed = true;
-        throw;
-      }
-    });
-    // A face that cannot be worked out stands still instead of repeating
-    // its message every tick, until the horse's face changes.
-    if (failed) {
-      Timer2_.stop();
-      stillFace_ = game_.MyZekra.FaceState;
-    }
-    faceTicking_ = false;
-  });
   connect(PFace_, &FaceView::touched, this, [this] { handle([this] { TouchFace(game_); }); });
   Timer2_.start();
   render();
@@ -180,9 +163,9 @@ FormMain::FormMain(Game& game, QtHost& host) : game_(game), host_(host) {
 
 FormMain::~FormMain() = default;
 
-void FormMain::handle(const std::function<void()>& rule) {
-  if (unloaded_) return;
-  RunHandler(host_, game_, rule);
+bool FormMain::handle(const std::function<void()>& rule) {
+  if (unloaded_) return false;
+  return RunHandler(host_, game_, rule);
 }
 
 QPushButton* FormMain::makeButton(const QString& text, const char* name, void (*rule)(Game&)) {
@@ -595,10 +578,7 @@ void FormMain::renderOptions(OptionControls<N>& controls, const OptionGroup<N>& 
 
 void FormMain::render() {
   if (unloaded_) return;
-  if (stillFace_ && *stillFace_ != game_.MyZekra.FaceState) {
-    stillFace_.reset();
-    Timer2_.start();
-  }
+  Timer2_.resumeIfChanged();
   const MainScreen& screen = game_.Form1;
   const CareSelection& care = game_.CareSelection;
 

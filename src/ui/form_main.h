@@ -11,6 +11,7 @@
 
 #include "ranch/main_screen.h"
 #include "ui/screen_view.h"
+#include "ui/tick_timer.h"
 
 class QAction;
 class QButtonGroup;
@@ -52,7 +53,7 @@ class FormMain final : public QWidget, public ScreenView {
   QString labelText(const char* name) const;
   QAction& menuItem(const char* name) const;
   FaceView& face() const { return *PFace_; }
-  const QTimer& faceTimer() const { return Timer2_; }
+  const QTimer& faceTimer() const { return Timer2_.timer(); }
 
  protected:
   // The game never closes its screens (it hides and unloads them), so a
@@ -85,16 +86,13 @@ class FormMain final : public QWidget, public ScreenView {
                             Integer chosen);
   QPushButton* makeButton(const QString& caption, const char* name, void (*rule)(Game&));
   // Runs one handler: one call into the rules, then every shown screen is
-  // painted anew.
-  void handle(const std::function<void()>& rule);
+  // painted anew. True when it went through.
+  bool handle(const std::function<void()>& rule);
 
   Game& game_;
   QtHost& host_;
   bool unloaded_ = false;
   bool centred_ = false;
-  bool faceTicking_ = false;
-  // The face state whose tick failed; the face stands still until it changes.
-  std::optional<Integer> stillFace_;
 
   QMenuBar* menuBar_ = nullptr;
   QAction* mnuBokujyouCreate_ = nullptr;
@@ -146,7 +144,9 @@ class FormMain final : public QWidget, public ScreenView {
   QPushButton* Command5_ = nullptr;         // リセット
   QPushButton* Command2_ = nullptr;         // 引退
 
-  QTimer Timer2_;  // the face, every 150 ms
+  // The face, every 150 ms; after a failed tick, until the face state
+  // changes.
+  TickTimer<Integer> Timer2_;
 };
 
 }  // namespace zekra::ui

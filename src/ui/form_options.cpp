@@ -110,7 +110,12 @@ void ColourButton::paintEvent(QPaintEvent* /*event*/) {
   }
 }
 
-FormOptions::FormOptions(Game& game, QtHost& host) : game_(game), host_(host) {
+FormOptions::FormOptions(Game& game, QtHost& host)
+    : game_(game),
+      host_(host),
+      Timer1_(
+          kGlowInterval, [this] { return glowStep(); },
+          [this] { return std::pair(game_.frmOptions.GlowPhase, game_.frmOptions.GlowRising); }) {
   setObjectName(QStringLiteral("frmOptions"));
   setWindowTitle(QStringLiteral("ｵﾌﾟｼｮﾝ"));
 
@@ -135,8 +140,6 @@ FormOptions::FormOptions(Game& game, QtHost& host) : game_(game), host_(host) {
   root->addWidget(buildFooter());
   root->setSizeConstraint(QLayout::SetFixedSize);
 
-  Timer1_.setInterval(kGlowInterval);
-  connect(&Timer1_, &QTimer::timeout, this, [this] { glowStep(); });
   // Loaded is when the glow starts, whether the window is shown or not.
   Timer1_.start();
 }
@@ -254,33 +257,19 @@ QWidget* FormOptions::buildFooter() {
   return footer;
 }
 
-void FormOptions::handle(const std::function<void()>& rule) {
-  if (unloaded_) return;
-  RunHandler(host_, game_, rule);
+bool FormOptions::handle(const std::function<void()>& rule) {
+  if (unloaded_) return false;
+  return RunHandler(host_, game_, rule);
 }
 
-void FormOptions::glowStep() {
-  // A step that fails shows a message; the ticks meanwhile wait for it.
-  if (unloaded_ || glowing_) return;
-  glowing_ = true;
-  bool failed = false;
-  handle([this, &failed] {
-    try {
-      AbilitiesGlowTick(game_);
-    } catch (...) {
-      failed = true;
-      throw;
-    }
-  });
-  if (failed) {
-    Timer1_.stop();
-    stillGlow_.emplace(game_.frmOptions.GlowPhase, game_.frmOptions.GlowRising);
-  } else if (!unloaded_ && isVisible()) {
+bool FormOptions::glowStep() {
+  if (!handle([this] { AbilitiesGlowTick(game_); })) return false;
+  if (!unloaded_ && isVisible()) {
     // The step's colours were set with the window's painting held back;
     // they show together, now.
     repaint();
   }
-  glowing_ = false;
+  return true;
 }
 
 void FormOptions::closeScreen() {
@@ -290,11 +279,7 @@ void FormOptions::closeScreen() {
 void FormOptions::render() {
   if (unloaded_) return;
   const AbilitiesScreen& model = game_.frmOptions;
-  if (stillGlow_ &&
-      (stillGlow_->first != model.GlowPhase || stillGlow_->second != model.GlowRising)) {
-    stillGlow_.reset();
-    Timer1_.start();
-  }
+  Timer1_.resumeIfChanged();
   if (shown_ && *shown_ == model) return;
 
   // One step of the glow changes many colours: they are painted together.

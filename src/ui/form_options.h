@@ -12,6 +12,7 @@
 
 #include "training/abilities_screen.h"
 #include "ui/screen_view.h"
+#include "ui/tick_timer.h"
 
 class QGroupBox;
 class QLabel;
@@ -74,7 +75,7 @@ class FormOptions final : public QDialog, public ScreenView {
   QLabel& points() const { return *LabelPoints_; }
   QLabel& explanation() const { return *Text1_; }
   QGroupBox& frame() const { return *Frame1_; }
-  const QTimer& glowTimer() const { return Timer1_; }
+  const QTimer& glowTimer() const { return Timer1_.timer(); }
 
  public slots:
   // Escape, like the close box, closes through the rules instead of merely
@@ -92,18 +93,14 @@ class FormOptions final : public QDialog, public ScreenView {
   QWidget* buildHeader();
   QGroupBox* buildFrame();
   QWidget* buildFooter();
-  void glowStep();
+  bool glowStep();
   void closeScreen();
-  void handle(const std::function<void()>& rule);
+  bool handle(const std::function<void()>& rule);
 
   Game& game_;
   QtHost& host_;
   bool unloaded_ = false;
   bool centred_ = false;
-  bool glowing_ = false;
-  // The glow's phase and direction when its step failed: the glow stands
-  // still until they change, instead of repeating its message every tick.
-  std::optional<std::pair<Integer, bool>> stillGlow_;
   // The model as last painted; an unchanged model is not painted again.
   std::optional<AbilitiesScreen> shown_;
 
@@ -116,7 +113,9 @@ class FormOptions final : public QDialog, public ScreenView {
   ColourButton* Command2_ = nullptr;  // 上昇項目
   ColourButton* Command3_ = nullptr;  // 下降項目
   QPushButton* OKButton_ = nullptr;
-  QTimer Timer1_;  // the glow, every 100 ms
+  // The glow, every 100 ms; after a failed step, until its phase or
+  // direction changes.
+  TickTimer<std::pair<Integer, bool>> Timer1_;
 };
 
 }  // namespace zekra::ui

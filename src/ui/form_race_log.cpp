@@ -68,7 +68,14 @@ QString indexedName(const char* name, std::size_t index) {
 
 }  // namespace
 
-FormRaceLog::FormRaceLog(Game& game, QtHost& host) : game_(game), host_(host) {
+FormRaceLog::FormRaceLog(Game& game, QtHost& host)
+    : game_(game),
+      host_(host),
+      Timer1_(
+          kPulseInterval, [this] { return handle([this] { TitlePulseTick(game_); }); },
+          [this] {
+            return std::pair(game_.FormRaceLog.PulseLevel, game_.FormRaceLog.PulseDirection);
+          }) {
   setObjectName(QStringLiteral("FormRaceLog"));
   setWindowTitle(QStringLiteral("出走履歴"));
   // Open beside the ranch for as long as the player likes.
@@ -190,15 +197,10 @@ FormRaceLog::FormRaceLog(Game& game, QtHost& host) : game_(game), host_(host) {
 
   connect(Command2_, &QPushButton::clicked, this, [this] {
     // The titles move again once the screen is filled without a failure.
-    if (handle([this] { ShowRaceRecord(game_); }) && stillPulse_) {
-      stillPulse_.reset();
-      Timer1_.start();
-    }
+    if (handle([this] { ShowRaceRecord(game_); })) Timer1_.resume();
   });
   connect(OKButton_, &QPushButton::clicked, this, [this] { closeScreen(); });
 
-  Timer1_.setInterval(kPulseInterval);
-  connect(&Timer1_, &QTimer::timeout, this, [this] { pulse(); });
   Timer1_.start();
   render();
 }
@@ -207,24 +209,7 @@ FormRaceLog::~FormRaceLog() = default;
 
 bool FormRaceLog::handle(const std::function<void()>& rule) {
   if (unloaded_) return false;
-  bool done = false;
-  RunHandler(host_, game_, [&rule, &done] {
-    rule();
-    done = true;
-  });
-  return done;
-}
-
-void FormRaceLog::pulse() {
-  // A step that fails shows a message; the ticks meanwhile wait for it.
-  if (pulsing_ || unloaded_) return;
-  pulsing_ = true;
-  if (!handle([this] { TitlePulseTick(game_); }) && !unloaded_) {
-    Timer1_.stop();
-    const RaceRecordScreen& screen = game_.FormRaceLog;
-    stillPulse_ = std::pair(screen.PulseLevel, screen.PulseDirection);
-  }
-  pulsing_ = false;
+  return RunHandler(host_, game_, rule);
 }
 
 void FormRaceLog::closeScreen() {
@@ -234,10 +219,7 @@ void FormRaceLog::closeScreen() {
 void FormRaceLog::render() {
   if (unloaded_) return;
   const RaceRecordScreen& screen = game_.FormRaceLog;
-  if (stillPulse_ && *stillPulse_ != std::pair(screen.PulseLevel, screen.PulseDirection)) {
-    stillPulse_.reset();
-    Timer1_.start();
-  }
+  Timer1_.resumeIfChanged();
 
   if (screen.TextLog != shownLog_) {
     shownLog_ = screen.TextLog;

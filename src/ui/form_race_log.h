@@ -11,6 +11,7 @@
 
 #include "records/race_record_screen.h"
 #include "ui/screen_view.h"
+#include "ui/tick_timer.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -45,7 +46,7 @@ class FormRaceLog final : public QDialog, public ScreenView {
   QString labelText(const char* name) const;
   // The text colour a label is painted in now.
   QColor textColour(const char* name) const;
-  const QTimer& pulseTimer() const { return Timer1_; }
+  const QTimer& pulseTimer() const { return Timer1_.timer(); }
 
  protected:
   // A close event is always the player's close box: the game only hides and
@@ -58,17 +59,12 @@ class FormRaceLog final : public QDialog, public ScreenView {
  private:
   // Runs one handler through the rules; true when the rules did not fail.
   bool handle(const std::function<void()>& rule);
-  void pulse();
   void closeScreen();
 
   Game& game_;
   QtHost& host_;
   bool unloaded_ = false;
   bool centred_ = false;
-  bool pulsing_ = false;
-  // The pulse whose step failed: the titles stand still until it changes or
-  // "更新" succeeds, instead of repeating the message every tick.
-  std::optional<std::pair<Integer, Integer>> stillPulse_;
 
   QPlainTextEdit* TextLog_ = nullptr;
   std::string shownLog_;
@@ -82,7 +78,9 @@ class FormRaceLog final : public QDialog, public ScreenView {
   QPushButton* Command2_ = nullptr;  // 更新
   QPushButton* OKButton_ = nullptr;  // 閉じる
 
-  QTimer Timer1_;  // the titles' pulse, every 100 ms
+  // The titles' pulse, every 100 ms; after a failed step, until the pulse
+  // changes or "更新" goes through.
+  TickTimer<std::pair<Integer, Integer>> Timer1_;
 };
 
 }  // namespace zekra::ui

@@ -9,9 +9,11 @@
 
 namespace zekra::ui {
 
-void RunHandler(QtHost& host, Game& game, const std::function<void()>& handler) {
+bool RunHandler(QtHost& host, Game& game, const std::function<void()>& handler) {
+  bool done = false;
   try {
     handler();
+    done = true;
   } catch (const std::exception& failure) {
     game.host.messageBox(FailureMessage("処理を続けられませんでした。", failure), "Zekra");
   } catch (...) {
@@ -20,6 +22,7 @@ void RunHandler(QtHost& host, Game& game, const std::function<void()>& handler) 
     game.host.messageBox("処理を続けられませんでした。思わぬ誤りが起きました。", "Zekra");
   }
   host.renderShownScreens();
+  return done;
 }
 
 }  // namespace zekra::ui
